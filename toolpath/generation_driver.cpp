@@ -69,10 +69,11 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     util::CompactNCIWriter writer(&nciFile);
     NCAnalyze analysis;
 
-    // The analysis measures the tool's own path, so it never sees the control's
-    // radius compensation; the NCI file gets the user's choice.
+    // The analysis measures the tool's own path, the moves that switch radius
+    // compensation on and off included; the NCI file gets the contour the
+    // control offsets.
     ToolpathParameters analysed = job_.parameters;
-    analysed.radiusCompensation = false;
+    analysed.toolCentreMoves = true;
     if (!runJobInto(analysis, analysed, steps_.emitToolpath) ||
         !runJobInto(writer, job_.parameters, steps_.emitToolpath)) {
       nciFile.close();

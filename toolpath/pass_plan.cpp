@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "toolpath/cone_arcs.h"
 #include "toolpath/lead_design.h"
 #include "toolpath/planar_geometry.h"
 #include "toolpath/thread_geometry.h"
@@ -143,8 +144,22 @@ ToolpathFailure planPass(const ToolpathParameters& p, const JobGeometry& job,
   pass.start = job.topDown ? topPoint : bottomPoint;
   pass.end = job.topDown ? bottomPoint : topPoint;
 
+  pass.startRadial = planarUnit(pass.start - job.axis);
+  pass.endRadial = planarUnit(pass.end - job.axis);
+  if (p.taperAngle != 0.0) {
+    // A cone's arcs are centred a little off the axis; a lead centred on the
+    // line to the axis would meet them at a kink.
+    const std::vector<ConeArc> cone =
+        coneArcs(pass.start, pass.end, job.axis, job.turn, pass.helixAngle);
+    if (cone.empty()) {
+      return ToolpathFailure::EmptyLevel;
+    }
+    pass.startRadial = planarUnit(pass.start - cone.front().centre);
+    pass.endRadial = planarUnit(pass.end - cone.back().centre);
+  }
+
   // The lead-in arc ends on the helix, tangent to it, turning the same way.
-  const Point3 radial = planarUnit(pass.start - job.axis);
+  const Point3& radial = pass.startRadial;
   const double sweepIn = p.leadInSweep[passIndex];
   pass.leadInCentre = pass.start - radial * pass.leadInArc;
   pass.leadInRise = (job.topDown ? 1.0 : -1.0) * (sweepIn / 360.0) * job.pitch * pass.leadIn /

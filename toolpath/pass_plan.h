@@ -34,6 +34,11 @@ struct PassGeometry {
   Point3 start;             // helix start and end
   Point3 end;
   Point3 helixCentre;  // on the axis at the bottom of the helix
+  // Unit vectors in the plane from the centre of the helix's first and last arc
+  // to its start and end: the lead arcs are centred on these lines, so they
+  // meet the helix, or the first and last arc of a cone, tangentially.
+  Point3 startRadial;
+  Point3 endRadial;
   Point3 leadInCentre;
   Point3 leadInStart;
   double leadInRise = 0.0;  // height of the lead-in start above the helix start

@@ -27,6 +27,9 @@ struct ToolpathParameters {
   bool upCut = true;
   bool stairs = false;
   bool radiusCompensation = false;
+  // A compensated job's moves as the tool centre runs them, for measuring the
+  // cycle time, instead of the contour the control is given.
+  bool toolCentreMoves = false;
 
   // Tool and cutting values
   int toolNumber = 0;

@@ -16,6 +16,8 @@ enum class ToolpathFailure {
   InvalidToolDiameter,  // no positive finish diameter
   ToolDoesNotFit,       // the tool cannot reach or cannot enter the thread
   NonFiniteValue,       // a coordinate or feed that is not a number
+  LeadInsideTool,       // an external lead arc no larger than the tool radius: the
+                        // control cannot offset it
 };
 
 struct ToolpathResult {

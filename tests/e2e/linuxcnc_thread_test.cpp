@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "expected_thread.h"
 #include "generated_thread.h"
@@ -58,13 +59,13 @@ void expectTangentLeads(const Checked& c, const HelixRun& h) {
   const CanonicalMove& firstArc = c.moves[h.first];
   EXPECT_GT(dot(arcDirection(leadIn, h.start), arcDirection(firstArc, h.start)), 0.99999);
   EXPECT_GT(dot(arcDirection(leadOut, h.end), arcDirection(c.moves[h.last], h.end)), 0.99999);
-  if (c.s.compensation) {
-    // The control joins the straight compensated entry to the lead arc at a corner and
-    // cuts the arc short there; only its end on the helix is the toolpath's.
-    return;
-  }
   const Point3 leadInStart = startOf(c.moves, h.first - 1);
-  EXPECT_NEAR(arcSlope(leadInStart, leadIn), arcSlope(h.start, firstArc), 0.002);
+  // Heights are rounded like every coordinate, which tells on the slope of a short arc.
+  const double leadInLength =
+      arcSweep(leadInStart, leadIn) *
+      std::hypot(leadInStart.x - leadIn.centre.x, leadInStart.y - leadIn.centre.y);
+  EXPECT_NEAR(arcSlope(leadInStart, leadIn), arcSlope(h.start, firstArc),
+              0.002 + 2.0 * c.tol / leadInLength);
   const double startRadius = radiusAbout(leadInStart, c.s.x, c.s.y);
   if (c.s.internal) {
     EXPECT_LT(startRadius + c.e.toolRadius, c.e.materialRadius(c.s, leadInStart.z));
@@ -74,8 +75,9 @@ void expectTangentLeads(const Checked& c, const HelixRun& h) {
 }
 
 // Inside the part (below its top) the tool never reaches beyond the finish contour, and
-// rapids run there only on the axis of a hole or outside the stock. Nothing goes further
-// down than the lead ramp below the helix.
+// rapids run there only on the axis of a hole (with compensation: where the tool clears
+// the drilled wall) or outside the stock. Nothing goes further down than the lead ramp
+// below the helix.
 void expectNothingCutButTheThread(const Checked& c) {
   const JobSummary& s = c.s;
   const ExpectedThread& e = c.e;
@@ -87,7 +89,8 @@ void expectNothingCutButTheThread(const Checked& c) {
     const double r = radiusAbout(p.at, s.x, s.y);
     if (p.kind == CanonicalMove::Kind::Traverse) {
       if (s.internal) {
-        EXPECT_LE(r, c.tol) << "rapid off the axis" << at(p.at);
+        const double limit = s.compensation ? e.materialRadius(s, p.at.z) - e.toolRadius : 0.0;
+        EXPECT_LE(r, limit + c.tol) << "rapid off the axis" << at(p.at);
       } else {
         EXPECT_GE(r - e.toolRadius, e.materialRadius(s, p.at.z) - c.tol)
             << "rapid into the stock" << at(p.at);
@@ -108,12 +111,6 @@ class LinuxCncThread : public testing::TestWithParam<ThreadCase> {
 TEST_P(LinuxCncThread, ControlCutsTheThreadAndNothingElse) {
   const ThreadCase& param = GetParam();
   const GeneratedThread generated = generateLinuxCncThread(param.choices, folder);
-  if (param.outcome == Outcome::RefusedByPost) {
-    EXPECT_EQ(generated.run.exitCode, 4) << generated.run.err;
-    EXPECT_NE(generated.run.err.find("without gouging"), std::string::npos) << generated.run.err;
-    EXPECT_FALSE(std::filesystem::exists(generated.program));
-    return;
-  }
   ASSERT_EQ(generated.run.exitCode, 0) << generated.run.err;
   const JobSummary& s = *generated.summary;
   const ExpectedThread e = expectedThread(s);
@@ -149,13 +146,19 @@ TEST_P(LinuxCncThread, ControlCutsTheThreadAndNothingElse) {
 
   expectNothingCutButTheThread(c);
 
-  // The program ends straight above where the tool left the thread, at the retract height.
-  const CanonicalMove& end = run.moves.back();
-  EXPECT_EQ(end.kind, CanonicalMove::Kind::Traverse);
-  EXPECT_NEAR(end.end.z, e.retract, c.tol);
-  const Point3 before = startOf(run.moves, run.moves.size() - 1);
-  EXPECT_NEAR(end.end.x, before.x, 1e-9);
-  EXPECT_NEAR(end.end.y, before.y, 1e-9);
+  // The program rises straight above where the tool left the thread to the retract height;
+  // with compensation it is switched off from there, sideways at that height.
+  const std::size_t rise = run.moves.size() - (s.compensation ? 2 : 1);
+  const CanonicalMove& up = run.moves[rise];
+  EXPECT_EQ(up.kind, CanonicalMove::Kind::Traverse);
+  EXPECT_NEAR(up.end.z, e.retract, c.tol);
+  const Point3 before = startOf(run.moves, rise);
+  EXPECT_NEAR(up.end.x, before.x, 1e-9);
+  EXPECT_NEAR(up.end.y, before.y, 1e-9);
+  if (s.compensation) {
+    EXPECT_EQ(run.moves.back().kind, CanonicalMove::Kind::Traverse);
+    EXPECT_NEAR(run.moves.back().end.z, e.retract, c.tol);
+  }
 }
 
 std::string caseName(const testing::TestParamInfo<ThreadCase>& info) {

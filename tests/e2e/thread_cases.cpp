@@ -73,24 +73,58 @@ std::vector<ThreadCase> stairsCases() {
   return cases;
 }
 
-// The control offsets the tool. A large internal thread leaves the control enough room to
-// enter the compensated path; a small one does not, and post refuses it before the control
-// would.
+// Radius compensation in the control, for threads of every kind with the smallest and the
+// largest threadmill listed for them, in both hands and milling directions, with one and
+// three passes, in millimetres and inches.
 std::vector<ThreadCase> compensationCases() {
-  const Choices largeInternal = {"--diameter", "M30",     "--pitch", "2",      "--length",
-                                 "20",         "--drill", "28",      "--tool", "VH1-M0200-120"};
+  struct Thread {
+    std::string name;
+    Choices choices;
+  };
+  const Choices m16 = {"--diameter", "M16", "--pitch", "2", "--length", "15", "--drill", "14"};
+  const Choices m30 = {"--diameter", "M30", "--pitch", "2", "--length", "20", "--drill", "28"};
+  const Choices externalM6 = {"--external", "--diameter", "M6",      "--pitch", "1",
+                              "--length",   "8",          "--drill", "6"};
+  const std::vector<Thread> threads = {
+      {"InternalM6", {"--diameter", "M6", "--pitch", "1", "--length", "10", "--drill", "5"}},
+      {"InternalM8", {"--diameter", "M8", "--pitch", "1.25", "--length", "10", "--drill", "6.8"}},
+      {"InternalM10", kInternalM10},
+      {"InternalM16SmallestTool", m16 + Choices{"--tool", "VH1-M0200-110"}},
+      {"InternalM16LargestTool", m16 + Choices{"--tool", "VH1-M0200-120"}},
+      {"InternalM30SmallestTool", m30 + Choices{"--tool", "VH1-M0200-110"}},
+      {"InternalM30LargestTool", m30 + Choices{"--tool", "IX22-2ISO"}},
+      {"ExternalM16SmallestTool", kExternalM16 + Choices{"--tool", "VH1-M0200-110"}},
+      {"ExternalM16LargestTool", kExternalM16 + Choices{"--tool", "IX22-2ISO"}},
+      {"ExternalM6SmallestTool", externalM6 + Choices{"--tool", "VH1-M0100-046"}},
+      {"ExternalM6LargestTool", externalM6 + Choices{"--tool", "VH1-M0100-078"}},
+      {"UnifiedHalfInch",
+       {"--type", "U", "--diameter", "1/2", "--pitch", "13", "--length", "15 mm", "--drill",
+        "10.8 mm", "--tool", "VH2-U13-0940"}},
+      {"NptHalfInch",
+       {"--type", "NPT", "--diameter", "1/2", "--length", "12 mm", "--tool", "VH6-N140"}},
+      {"NptOneInchIndexable", {"--type", "NPT", "--diameter", "1"}},
+      {"NptOneInchExternal", {"--type", "NPT", "--diameter", "1", "--external"}},
+      {"StairsInternalM10",
+       {"--diameter", "M10", "--pitch", "1.5", "--length", "14", "--drill", "8.5", "--tool",
+        "VH3-M10150", "--stairs"}},
+      {"StairsExternalM16",
+       {"--external", "--diameter", "M16", "--pitch", "2", "--length", "10", "--drill", "16",
+        "--tool", "VH5-M16200", "--stairs"}},
+      {"StairsNptOneInch", {"--type", "NPT", "--diameter", "1", "--stairs"}},
+  };
   std::vector<ThreadCase> cases;
-  for (bool climb : {true, false}) {
-    const std::string how = climb ? "Climb" : "Conventional";
-    cases.push_back({"LargeInternal" + how + "Mm",
-                     largeInternal + milling(climb) + kTwoPasses + kMetricPlace + kComp});
-    cases.push_back({"LargeInternal" + how + "Inch",
-                     largeInternal + milling(climb) + kOnePass + kInchPlace + kComp});
-    cases.push_back(
-        {"ExternalM16" + how, kExternalM16 + milling(climb) + kTwoPasses + kMetricPlace + kComp});
-    cases.push_back({"SmallInternalM10" + how,
-                     kInternalM10 + milling(climb) + kOnePass + kMetricPlace + kComp,
-                     Outcome::RefusedByPost});
+  for (std::size_t i = 0; i < threads.size(); ++i) {
+    // Every thread twice, the variants taking turns so that each hand meets each milling
+    // direction.
+    for (bool right : {true, false}) {
+      const bool climb = right == (i % 2 == 0);
+      const bool severalPasses = !right;
+      cases.push_back({threads[i].name + label(right, climb) +
+                           (severalPasses ? "ThreePasses" : "OnePass") + (right ? "Mm" : "Inch"),
+                       threads[i].choices + hand(right) + milling(climb) +
+                           (severalPasses ? kThreePasses : kOnePass) +
+                           (right ? kMetricPlace : kInchPlace) + kComp});
+    }
   }
   return cases;
 }

@@ -5,12 +5,9 @@
 #include <string>
 #include <vector>
 
-enum class Outcome { Cut, RefusedByPost };
-
 struct ThreadCase {
   std::string name;
   std::vector<std::string> choices;
-  Outcome outcome = Outcome::Cut;
 };
 
 inline void PrintTo(const ThreadCase& c, std::ostream* out) {
@@ -22,7 +19,9 @@ inline void PrintTo(const ThreadCase& c, std::ostream* out) {
 std::vector<ThreadCase> continuousCases();
 // Multi-row threadmills milling stair-wise.
 std::vector<ThreadCase> stairsCases();
-// Radius compensation in the control: accepted for room enough, refused by post otherwise.
+// Radius compensation in the control: threads of every kind, the smallest and the largest
+// threadmill, each hand and milling direction, one and three passes, mm and inch. The
+// choices end with "--comp yes".
 std::vector<ThreadCase> compensationCases();
 // A Unified thread and taper pipe threads, continuous and stair-wise.
 std::vector<ThreadCase> otherStandardCases();

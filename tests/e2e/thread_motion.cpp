@@ -56,7 +56,7 @@ std::vector<PathSample> samplePath(const std::vector<CanonicalMove>& moves, doub
     if (move.kind != CanonicalMove::Kind::Arc) {
       const int count = std::max(1, static_cast<int>(std::ceil(length(move.end - start) / step)));
       for (int k = 1; k <= count; ++k) {
-        samples.push_back({along(start, move.end, static_cast<double>(k) / count), move.kind});
+        samples.push_back({along(start, move.end, static_cast<double>(k) / count), move.kind, i});
       }
       continue;
     }
@@ -72,7 +72,8 @@ std::vector<PathSample> samplePath(const std::vector<CanonicalMove>& moves, doub
       const double r = r0 + (r1 - r0) * t;
       samples.push_back({{move.centre.x + r * std::cos(a), move.centre.y + r * std::sin(a),
                           start.z + (move.end.z - start.z) * t},
-                         move.kind});
+                         move.kind,
+                         i});
     }
   }
   return samples;

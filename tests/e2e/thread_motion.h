@@ -26,6 +26,7 @@ double radiusAbout(const Point3& point, double x, double y);
 struct PathSample {
   Point3 at;
   CanonicalMove::Kind kind = CanonicalMove::Kind::Feed;
+  std::size_t move = 0;  // index of the move that reaches it
 };
 
 // Points along every move, no further apart than `step` along straight moves and

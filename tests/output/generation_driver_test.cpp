@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <utility>
+#include <vector>
 
 #include "app/recording_ui.h"
 #include "scratch_folder.h"
@@ -14,13 +16,14 @@ namespace {
 // A stand-in toolpath: one 100 mm feed move at 100 mm/min, so the analysis
 // measures exactly one minute.
 struct FakeToolpath {
-  std::vector<bool> compensationSeen;
+  // Per run: radius compensation, and whether the moves are asked for as the tool centre runs.
+  std::vector<std::pair<bool, bool>> runsSeen;
   bool fails = false;
   bool throws = false;
   std::function<void()> onRun;
 
   bool operator()(const ToolpathParameters& parameters, util::NCStream& sink) {
-    compensationSeen.push_back(parameters.radiusCompensation);
+    runsSeen.emplace_back(parameters.radiusCompensation, parameters.toolCentreMoves);
     if (onRun) {
       onRun();
     }
@@ -110,9 +113,11 @@ TEST_F(GenerationDriverTest, PostsTheNciFileOfTheJob) {
   EXPECT_EQ(driver_.cycleTime(), 61.0);
 }
 
-TEST_F(GenerationDriverTest, AnalysisRunNeverSeesRadiusCompensation) {
+// The cycle time counts the moves that switch compensation on and off, as the tool centre
+// runs them; the NCI file carries the contour.
+TEST_F(GenerationDriverTest, AnalysisRunMeasuresTheToolCentreOfTheCompensatedJob) {
   driver_.generate(false);
-  EXPECT_EQ(toolpath_.compensationSeen, (std::vector<bool>{false, true}));
+  EXPECT_EQ(toolpath_.runsSeen, (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}}));
   EXPECT_TRUE(driver_.parameters().radiusCompensation);
 }
 
@@ -157,7 +162,7 @@ TEST_F(GenerationDriverTest, FailingToolpathStopsBeforeTheSecondRun) {
   EXPECT_FALSE(result.succeeded);
   EXPECT_TRUE(result.ncCode.empty());
   EXPECT_EQ(errors(), (std::vector<std::string>{"Failed to generate toolpath!"}));
-  EXPECT_EQ(toolpath_.compensationSeen.size(), 1u);
+  EXPECT_EQ(toolpath_.runsSeen.size(), 1u);
   EXPECT_TRUE(post_.commands.empty());
 }
 

@@ -1,11 +1,7 @@
 #include "rs274_harness.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -48,24 +44,6 @@ double sweepOf(const Point3& start, const CanonicalMove& arc) {
   return part + (std::abs(arc.rotation) - 1) * kTwoPi;
 }
 
-// rs274 keeps state in files shared by every instance on the machine, and two
-// interpreters running at once crash each other (SIGBUS). Tests run in parallel, so
-// each run holds a machine-wide lock.
-int runAlone(const std::string& command) {
-  const std::filesystem::path lockPath =
-      std::filesystem::temp_directory_path() / "velk-helicor-rs274.lock";
-  const int lock = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (lock >= 0) {
-    while (::flock(lock, LOCK_EX) != 0 && errno == EINTR) {
-    }
-  }
-  const int status = std::system(command.c_str());
-  if (lock >= 0) {
-    ::close(lock);
-  }
-  return status;
-}
-
 }  // namespace
 
 Rs274Run runRs274(const std::filesystem::path& program, const std::vector<Rs274Tool>& tools,
@@ -83,10 +61,13 @@ Rs274Run runRs274(const std::filesystem::path& program, const std::vector<Rs274T
   }
   const std::filesystem::path canonical = workFolder / "rs274.out";
   const std::filesystem::path errors = workFolder / "rs274.err";
-  const std::string command = "rs274 -g -t '" + table.string() + "' '" + program.string() +
-                              "' > '" + canonical.string() + "' 2> '" + errors.string() + "'";
+  // rs274 keeps its tool table mapped in $HOME/.tool.mmap, and interpreters that
+  // share it crash each other (SIGBUS); a home of its own lets runs go in parallel.
+  const std::string command = "HOME='" + workFolder.string() + "' rs274 -g -t '" + table.string() +
+                              "' '" + program.string() + "' > '" + canonical.string() + "' 2> '" +
+                              errors.string() + "'";
   Rs274Run run;
-  const int status = runAlone(command);
+  const int status = std::system(command.c_str());
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   // rs274 says "executing" on stderr when it starts; anything else there is an error.
   std::istringstream said(readAll(errors));

@@ -163,12 +163,15 @@ void expectTangentLeadsClearOfTheWall(const Job& job, const std::vector<PassMoti
     const RecordedMove& out = *pass.leadOut;
     EXPECT_EQ(in.turn, job.cuttingTurn);
     EXPECT_EQ(out.turn, job.cuttingTurn);
-    // Tangent: the lead circle's centre lies on the line from the axis to the
-    // point where it meets the helix, on the same side.
-    for (const auto& [centre, joint] :
-         {std::pair{in.centre, in.end}, std::pair{out.centre, *out.start}}) {
-      const double ax = joint.x - job.axis.x;
-      const double ay = joint.y - job.axis.y;
+    // Tangent: the lead circle's centre lies on the line from the centre of the
+    // helix arc it meets (the axis, or near it for a cone) to the joint, on the
+    // same side.
+    ASSERT_FALSE(pass.helix.empty());
+    for (const auto& [centre, joint, helixCentre] :
+         {std::tuple{in.centre, in.end, pass.helix.front().centre},
+          std::tuple{out.centre, *out.start, pass.helix.back().centre}}) {
+      const double ax = joint.x - helixCentre.x;
+      const double ay = joint.y - helixCentre.y;
       const double cx = joint.x - centre.x;
       const double cy = joint.y - centre.y;
       EXPECT_NEAR(ax * cy - ay * cx, 0.0, 1e-6);
@@ -253,58 +256,97 @@ INSTANTIATE_TEST_SUITE_P(Matrix, ThreadKinds,
                          ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool(),
                                             ::testing::Values(1, 2, 3, 4), ::testing::Bool()));
 
-// With compensation the control offsets the cutting moves only: before the compensated
-// entry and after the move that cancels it, the programmed point is the tool centre. Around
-// a stud the tool must come down and go up clear of the stock there, and leave the lead-out
-// along the tangent of the circle its centre turns on, as it came onto the lead-in.
-class CompensatedExternalThread : public ::testing::TestWithParam<std::tuple<bool, bool, int>> {};
+// With compensation the program carries the contour and the control offsets it. The
+// control switches compensation on and off along straight moves in the plane; each must
+// run above the part, one tool radius and a millimetre long, in the direction of the arc
+// it leads onto (or comes off), with nothing between but moves along the tool axis, so no
+// control sees a corner there. In a hole compensation stays on from pass to pass, along
+// moves that turn only with the cut; around a stud it is switched off and on again.
+class CompensatedThread : public ::testing::TestWithParam<std::tuple<bool, bool, bool, int>> {};
 
-TEST_P(CompensatedExternalThread, ToolCentreClearOfTheStockWhereTheControlDoesNotOffset) {
-  const auto [rightHand, climb, passes] = GetParam();
-  ToolpathInputs in = metricExternalJob();
+Point3 planarDirection(const Point3& from, const Point3& to) {
+  const double d = planarDistance(from, to);
+  return {(to.x - from.x) / d, (to.y - from.y) / d, 0.0};
+}
+
+Point3 arcDirectionAt(const RecordedMove& arc, const Point3& at) {
+  const Point3 radial = planarDirection(arc.centre, at);
+  return Point3{-radial.y, radial.x, 0.0} * arc.turn;
+}
+
+double dotInPlane(const Point3& a, const Point3& b) {
+  return a.x * b.x + a.y * b.y;
+}
+
+TEST_P(CompensatedThread, SwitchedAboveThePartAlongTheLeadArcs) {
+  const auto [external, rightHand, climb, passes] = GetParam();
+  ToolpathInputs in = external ? metricExternalJob() : metricInternalJob();
   in.wizard.radiusCompensationSelect = 1;
   in.wizard.rightLeftHand = rightHand ? 0 : 1;
   in.wizard.upcutDowncut = climb ? 1 : 0;
   in.wizard.passes = passes - 1;
   in.wizard.passPercent1 = 60;
+  in.wizard.passPercent2 = 85;
   Job job;
   runJob(job, in);
   const std::vector<RecordedMove>& moves = job.sink.moves;
-  for (std::size_t i = 0; i < moves.size(); ++i) {
-    if (moves[i].flags != 0) {
+  const double switchLength = job.toolRadius + 1.0;
+  int switchedOn = 0;
+  int switchedOff = 0;
+  for (std::size_t i = 1; i < moves.size(); ++i) {
+    const RecordedMove& move = moves[i];
+    const bool on = move.flags != 0 && moves[i - 1].flags == 0;
+    const bool off = move.flags == 0 && moves[i - 1].flags != 0;
+    if (!on && !off) {
+      if (move.flags != 0 && move.kind == MoveKind::Arc) {
+        EXPECT_EQ(move.turn, job.cuttingTurn) << "compensated arc against the cut, move " << i;
+      }
       continue;
     }
-    // The move that cancels compensation starts where the control had put the tool centre.
-    const bool cancels = i > 0 && moves[i - 1].flags != 0;
-    for (const Point3& point :
-         cancels ? std::vector<Point3>{moves[i].end} : samplePoints(moves[i])) {
-      if (point.z < job.params.top) {
-        EXPECT_GT(planarDistance(point, job.axis) - job.toolRadius, materialRadiusAt(job, point.z));
+    SCOPED_TRACE("move " + std::to_string(i));
+    ASSERT_NE(move.kind, MoveKind::Arc);
+    EXPECT_GE(move.end.z, job.params.top);
+    EXPECT_EQ(move.start->z, move.end.z);
+    EXPECT_NEAR(planarDistance(*move.start, move.end), switchLength, 1e-9);
+    const Point3 direction = planarDirection(*move.start, move.end);
+    if (on) {
+      ++switchedOn;
+      std::size_t next = i + 1;
+      while (next < moves.size() && moves[next].kind != MoveKind::Arc) {
+        EXPECT_NEAR(planarDistance(moves[next].end, move.end), 0.0, 1e-12) << "off the axis";
+        ++next;
       }
+      ASSERT_LT(next, moves.size());
+      EXPECT_NEAR(dotInPlane(direction, arcDirectionAt(moves[next], *moves[next].start)), 1.0,
+                  1e-9);
+    } else {
+      ++switchedOff;
+      std::size_t last = i - 1;
+      while (last > 0 && moves[last].kind != MoveKind::Arc) {
+        EXPECT_NEAR(planarDistance(moves[last].end, *move.start), 0.0, 1e-12);
+        --last;
+      }
+      EXPECT_NEAR(dotInPlane(direction, arcDirectionAt(moves[last], moves[last].end)), 1.0, 1e-9);
     }
   }
-  const std::vector<PassMotion> motion = splitPasses(job.sink.moves, job.axis, job.cuttingTurn);
+  EXPECT_EQ(switchedOn, external ? passes : 1);
+  EXPECT_EQ(switchedOff, switchedOn);
+  EXPECT_EQ(moves.back().flags, 0);
+
+  // The contour of the helix is the thread itself.
+  const std::vector<PassMotion> motion = splitPasses(moves, job.axis, job.cuttingTurn);
   ASSERT_EQ(static_cast<int>(motion.size()), passes);
-  for (const PassMotion& pass : motion) {
-    ASSERT_TRUE(pass.leadOut && pass.exit);
-    const RecordedMove& out = *pass.leadOut;
-    // The programmed lead-out circle is the tool centre's less the tool radius.
-    const double programmed = planarDistance(out.end, out.centre);
-    const Point3 toolCentre =
-        out.centre + (out.end - out.centre) * ((programmed + job.toolRadius) / programmed);
-    const double rx = toolCentre.x - out.centre.x;
-    const double ry = toolCentre.y - out.centre.y;
-    const double radius = std::hypot(rx, ry);
-    const double dx = pass.exit->end.x - toolCentre.x;
-    const double dy = pass.exit->end.y - toolCentre.y;
-    EXPECT_NEAR(std::hypot(dx, dy), job.params.leadDistance, 1e-9);
-    EXPECT_NEAR((-ry * dx + rx * dy) * job.cuttingTurn / (radius * std::hypot(dx, dy)), 1.0, 1e-9);
+  for (int k = 0; k < passes; ++k) {
+    for (const RecordedMove& arc : motion[static_cast<std::size_t>(k)].helix) {
+      EXPECT_NEAR(planarDistance(arc.end, job.axis), job.params.passDiameter[k] / 2.0, 1e-9);
+      EXPECT_NE(arc.flags, 0);
+    }
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(HandsAndDirections, CompensatedExternalThread,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool(),
-                                            ::testing::Values(1, 2)));
+INSTANTIATE_TEST_SUITE_P(KindsHandsAndDirections, CompensatedThread,
+                         ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool(),
+                                            ::testing::Values(1, 3)));
 
 // A taper pipe thread: the helix becomes a cone of arcs that follows the
 // taper, inside and outside, in both pass types.

@@ -26,26 +26,24 @@ RecordingSink generate(const ToolpathParameters& p) {
   return sink;
 }
 
-struct PlainCase {
-  bool climb;
-  bool compensation;
-};
-
-class PlainInternalThread : public ::testing::TestWithParam<PlainCase> {};
+class PlainInternalThread : public ::testing::TestWithParam<bool> {};
 
 // M10x1.5, 20 deep, one pass, thread axis at (12, 7), top at 0.
-TEST_P(PlainInternalThread, MoveByMove) {
-  const PlainCase& c = GetParam();
+ToolpathParameters plainInternalThread(bool climb, bool compensation) {
   ToolpathInputs in = metricInternalJob();
-  in.wizard.upcutDowncut = c.climb ? 1 : 0;
-  in.wizard.radiusCompensationSelect = c.compensation ? 1 : 0;
+  in.wizard.upcutDowncut = climb ? 1 : 0;
+  in.wizard.radiusCompensationSelect = compensation ? 1 : 0;
   in.wizard.positionX = 12.0;
   in.wizard.positionY = 7.0;
-  const ToolpathParameters p = deriveToolpathParameters(in);
+  return deriveToolpathParameters(in);
+}
+
+TEST_P(PlainInternalThread, MoveByMove) {
+  const bool climb = GetParam();
+  const ToolpathParameters p = plainInternalThread(climb, false);
   const RecordingSink sink = generate(p);
   const std::vector<RecordedMove>& m = sink.moves;
-  const int comp = !c.compensation ? 0 : c.climb ? NCFlagCompensationLeft : NCFlagCompensationRight;
-  const double turn = c.climb ? 1.0 : -1.0;  // internal climb turns counter-clockwise
+  const double turn = climb ? 1.0 : -1.0;  // internal climb turns counter-clockwise
   ASSERT_GE(m.size(), 9u);
 
   // Above the axis at the retract height, a rapid to one pitch above the
@@ -62,19 +60,13 @@ TEST_P(PlainInternalThread, MoveByMove) {
   EXPECT_EQ(planarDistance(m[1].end, {12, 7, 0}), 0.0);
   EXPECT_EQ(planarDistance(m[2].end, {12, 7, 0}), 0.0);
 
-  // The compensation side for the control, then the lead-in and the helix.
-  if (c.compensation) {
-    ASSERT_EQ(sink.textParameters.size(), 1u);
-    EXPECT_EQ(sink.textParameters[0].first, util::nc_id::kRadiusCompensation);
-    EXPECT_EQ(sink.textParameters[0].second, c.climb ? "left" : "right");
-  } else {
-    EXPECT_TRUE(sink.textParameters.empty());
-  }
+  // Out to the lead-in start, the lead-in and the helix.
+  EXPECT_TRUE(sink.textParameters.empty());
   EXPECT_EQ(m[3].kind, MoveKind::Linear);
-  EXPECT_EQ(m[3].flags, comp);
+  EXPECT_EQ(m[3].flags, 0);
   EXPECT_EQ(m[3].end.z, m[2].end.z);
   EXPECT_EQ(m[4].kind, MoveKind::Arc);
-  EXPECT_EQ(m[4].flags, comp);
+  EXPECT_EQ(m[4].flags, 0);
   EXPECT_EQ(m[4].turn, turn);
 
   const std::vector<PassMotion> passes = splitPasses(m, {12, 7, 0}, turn);
@@ -83,33 +75,92 @@ TEST_P(PlainInternalThread, MoveByMove) {
   double sweep = 0.0;
   for (const RecordedMove& arc : pass.helix) {
     sweep += turnedAngle(arc.centre, *arc.start, arc.end, arc.turn);
-    EXPECT_EQ(arc.flags & ~NCFlagContinued, comp | NCFlagCycleArc);
+    EXPECT_EQ(arc.flags & ~NCFlagContinued, NCFlagCycleArc);
     EXPECT_EQ(arc.feed, p.helixFeed[0]);
-    // Compensated, the control is given the thread contour itself.
-    EXPECT_NEAR(planarDistance(arc.end, {12, 7, 0}), c.compensation ? 5.0 : 2.0, 1e-9);
+    EXPECT_NEAR(planarDistance(arc.end, {12, 7, 0}), 2.0, 1e-9);
   }
   EXPECT_NEAR(sweep, kTwoPi * 21.5 / 1.5, 1e-9);
   // Climb milling a right-hand thread works upward from below the thread.
-  const double startZ = c.climb ? -21.5 : 0.0;
+  const double startZ = climb ? -21.5 : 0.0;
   EXPECT_NEAR(pass.helix.front().start->z, startZ, 1e-12);
-  EXPECT_NEAR(pass.helix.back().end.z, c.climb ? 0.0 : -21.5, 1e-9);
-  const double leadRadius = planarDistance(pass.leadIn->centre, pass.leadIn->end);
-  EXPECT_NEAR(leadRadius, p.leadInRadius[0] + (c.compensation ? 3.0 : 0.0), 1e-9);
+  EXPECT_NEAR(pass.helix.back().end.z, climb ? 0.0 : -21.5, 1e-9);
+  EXPECT_NEAR(planarDistance(pass.leadIn->centre, pass.leadIn->end), p.leadInRadius[0], 1e-9);
 
-  // Lead-out, back to the axis without compensation, up to the retract height.
+  // Lead-out, back to the axis, up to the retract height.
   const RecordedMove& exit = m[m.size() - 2];
-  EXPECT_EQ(pass.leadOut->flags, comp);
   EXPECT_EQ(exit.kind, MoveKind::Linear);
-  EXPECT_EQ(exit.flags, 0);
   EXPECT_NEAR(planarDistance(exit.end, {12, 7, 0}), 0.0, 1e-12);
   EXPECT_EQ(exit.end.z, pass.leadOut->end.z);
   EXPECT_EQ(m.back().kind, MoveKind::Rapid);
   EXPECT_EQ(m.back().end.z, 5.0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, PlainInternalThread,
-                         ::testing::Values(PlainCase{true, false}, PlainCase{false, false},
-                                           PlainCase{true, true}, PlainCase{false, true}));
+INSTANTIATE_TEST_SUITE_P(ClimbAndConventional, PlainInternalThread, ::testing::Bool());
+
+class CompensatedInternalThread : public ::testing::TestWithParam<bool> {};
+
+// The same thread with compensation in the control: the program carries the contour,
+// compensation is switched on above the hole along the lead-in's direction and off along
+// the lead-out's, and the tool goes down and up over the lead ends.
+TEST_P(CompensatedInternalThread, MoveByMove) {
+  const bool climb = GetParam();
+  const ToolpathParameters p = plainInternalThread(climb, true);
+  const RecordingSink sink = generate(p);
+  const std::vector<RecordedMove>& m = sink.moves;
+  const int comp = climb ? NCFlagCompensationLeft : NCFlagCompensationRight;
+  const double turn = climb ? 1.0 : -1.0;
+  ASSERT_GE(m.size(), 9u);
+  ASSERT_EQ(sink.textParameters.size(), 1u);
+  EXPECT_EQ(sink.textParameters[0].first, util::nc_id::kRadiusCompensation);
+  EXPECT_EQ(sink.textParameters[0].second, climb ? "left" : "right");
+
+  // Start-up at the retract height, 3 mm tool radius + 1 mm long, then straight down to
+  // one pitch above the lead-in height and fed the rest.
+  EXPECT_EQ(m[0].kind, MoveKind::Rapid);
+  EXPECT_EQ(m[0].flags, 0);
+  EXPECT_EQ(m[0].end.z, 5.0);
+  EXPECT_EQ(m[1].kind, MoveKind::Rapid);
+  EXPECT_EQ(m[1].flags, comp);
+  EXPECT_EQ(m[1].end.z, 5.0);
+  EXPECT_NEAR(planarDistance(*m[1].start, m[1].end), 4.0, 1e-9);
+  EXPECT_EQ(m[2].kind, MoveKind::Rapid);
+  EXPECT_EQ(m[3].kind, MoveKind::Linear);
+  EXPECT_EQ(m[3].feed, 500.0);
+  EXPECT_NEAR(m[2].end.z - m[3].end.z, 1.5, 1e-12);
+  for (int i : {2, 3}) {
+    EXPECT_EQ(m[i].flags, comp);
+    EXPECT_EQ(planarDistance(m[i].end, m[1].end), 0.0);
+  }
+  EXPECT_EQ(m[4].kind, MoveKind::Arc);
+  EXPECT_EQ(m[4].flags, comp);
+  EXPECT_EQ(m[4].turn, turn);
+
+  // The contour: the thread itself, the lead arcs wider by the tool radius.
+  const std::vector<PassMotion> passes = splitPasses(m, {12, 7, 0}, turn);
+  ASSERT_EQ(passes.size(), 1u);
+  const PassMotion& pass = passes[0];
+  for (const RecordedMove& arc : pass.helix) {
+    EXPECT_EQ(arc.flags & ~NCFlagContinued, comp | NCFlagCycleArc);
+    EXPECT_NEAR(planarDistance(arc.end, {12, 7, 0}), 5.0, 1e-9);
+  }
+  EXPECT_NEAR(planarDistance(pass.leadIn->centre, pass.leadIn->end), p.leadInRadius[0] + 3.0, 1e-9);
+  EXPECT_NEAR(planarDistance(pass.leadOut->centre, pass.leadOut->end), p.leadOutRadius[0] + 3.0,
+              1e-9);
+  EXPECT_EQ(pass.leadOut->flags, comp);
+
+  // Straight up from the lead-out end, then compensation off at the retract height.
+  const RecordedMove& up = m[m.size() - 2];
+  EXPECT_EQ(up.kind, MoveKind::Rapid);
+  EXPECT_EQ(up.flags, comp);
+  EXPECT_EQ(planarDistance(up.end, pass.leadOut->end), 0.0);
+  EXPECT_EQ(up.end.z, 5.0);
+  EXPECT_EQ(m.back().kind, MoveKind::Rapid);
+  EXPECT_EQ(m.back().flags, 0);
+  EXPECT_EQ(m.back().end.z, 5.0);
+  EXPECT_NEAR(planarDistance(up.end, m.back().end), 4.0, 1e-9);
+}
+
+INSTANTIATE_TEST_SUITE_P(ClimbAndConventional, CompensatedInternalThread, ::testing::Bool());
 
 struct DirectionCase {
   bool external;
