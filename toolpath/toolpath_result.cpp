@@ -6,6 +6,9 @@ std::string ToolpathResult::message() const {
       return "Invalid tool diameter!";
     case ToolpathFailure::ToolDoesNotFit:
       return "Tool does not fit!";
+    case ToolpathFailure::LeadInsideTool:
+      return "Radius compensation: a lead arc is not larger than the tool radius. Choose a "
+             "smaller threadmill, or \"No ( Tool Tip )\" for radius compensation.";
     default:
       return {};
   }

@@ -93,6 +93,15 @@ function iso.install(options)
   local tool
   local approachPending = false
 
+  -- The safe start selects the XY plane, and a tool change keeps it. Remembering it keeps
+  -- the first arc from repeating the plane word, which some controls read as a plane
+  -- change and refuse while radius compensation is on.
+  local function rememberSafeStartPlane()
+    for word in c.safeStart:gmatch("%S+") do
+      if word == c.planes.XY then post.modal("plane", word) end
+    end
+  end
+
   local function comment(text)
     if text ~= nil and text ~= "" then post.line(c.comment(text)) end
   end
@@ -139,6 +148,7 @@ function iso.install(options)
     if type(blocks) == "string" then blocks = { blocks } end
     for _, block in ipairs(blocks or {}) do post.block(block) end
     post.block("S" .. tool.spindleSpeed, c.spindleOn)
+    rememberSafeStartPlane()
     approachPending = true
   end
 

@@ -81,6 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
                                    p.passDiameter[0] = 0.0;
                                  },
                                  ToolpathFailure::NoPathRadius, "", true},
+                      RefusedJob{"ExternalLeadNoLargerThanTheToolCompensated",
+                                 [](auto& p) {
+                                   p.external = true;
+                                   p.radiusCompensation = true;
+                                   p.leadOutRadius[0] = p.toolRadius;
+                                 },
+                                 ToolpathFailure::LeadInsideTool,
+                                 "Radius compensation: a lead arc is not larger than the tool "
+                                 "radius. Choose a smaller threadmill, or \"No ( Tool Tip )\" "
+                                 "for radius compensation.",
+                                 true},
                       RefusedJob{"NaNHelixFeed", [](auto& p) { p.helixFeed[0] = kNaN; },
                                  ToolpathFailure::NonFiniteValue, "", false},
                       RefusedJob{"InfinitePosition", [](auto& p) { p.positionX = kInfinity; },
