@@ -83,28 +83,25 @@ ToolpathFailure planPass(const ToolpathParameters& p, const JobGeometry& job,
     const double levelRise = std::abs(level.zTop - p.top - level.length + job.totalLength);
     diameter += (p.external ? -1.0 : 1.0) * 2.0 * levelRise * job.tanTaper;
   }
+  // The path is the tool centre's; with radius compensation the control is
+  // given its contour.
   const double toolDiameter = 2.0 * p.toolRadius;
   const double side = p.external ? 1.0 : -1.0;
-  // With compensation the control offsets the tool; the path is the contour.
-  const double r =
-      std::max(0.0, diameter + side * (p.radiusCompensation ? 0.0 : toolDiameter)) / 2.0;
-  const double rc = std::max(0.0, diameter + side * toolDiameter) / 2.0;
+  const double r = std::max(0.0, diameter + side * toolDiameter) / 2.0;
   const double coneGrowth =
       p.taperAngle > 0.0 ? (p.external ? -1.0 : 1.0) * job.tanTaper * level.length : 0.0;
   const double rTop = r + coneGrowth;
-  pass.centreRadius = rc;
-  pass.centreRadiusTop = rc + coneGrowth;
+  pass.centreRadius = r;
+  pass.centreRadiusTop = rTop;
   if (rTop < 0.0) {
     return ToolpathFailure::ToolDoesNotFit;
   }
-  // Inside a hole a tool centre on the axis means a tool too wide to turn.
-  if (!p.external && !(rc > kMinPathRadius)) {
-    return ToolpathFailure::ToolDoesNotFit;
-  }
   if (!(r > kMinPathRadius)) {
-    return ToolpathFailure::NoPathRadius;
+    // Inside a hole a tool centre on the axis means a tool too wide to turn.
+    return p.external ? ToolpathFailure::NoPathRadius : ToolpathFailure::ToolDoesNotFit;
   }
 
+  // A lead radius of 0 or less means no lead arc.
   pass.leadIn = p.leadInRadius[passIndex];
   pass.leadOut = p.leadOutRadius[passIndex];
   if (!p.external) {
@@ -112,19 +109,8 @@ ToolpathFailure planPass(const ToolpathParameters& p, const JobGeometry& job,
     pass.leadIn = std::min(pass.leadIn, r / kInternalLeadLimit);
     pass.leadOut = std::min(pass.leadOut, r / kInternalLeadLimit);
   }
-  // The programmed arcs grow (internal) or shrink (external) by the tool
-  // radius the control offsets them by; a lead that vanishes is left out whole.
-  const double compensation = p.radiusCompensation ? p.toolRadius : 0.0;
-  const auto programmed = [&](double& lead) {
-    const double arc = lead - side * compensation;
-    if (!(lead > 0.0 && arc > 0.0)) {
-      lead = 0.0;
-      return 0.0;
-    }
-    return arc;
-  };
-  pass.leadInArc = programmed(pass.leadIn);
-  pass.leadOutArc = programmed(pass.leadOut);
+  pass.leadIn = std::max(0.0, pass.leadIn);
+  pass.leadOut = std::max(0.0, pass.leadOut);
 
   const double zTop = level.zTop;
   const double zBottom = level.zTop - level.length;
@@ -161,22 +147,17 @@ ToolpathFailure planPass(const ToolpathParameters& p, const JobGeometry& job,
   // The lead-in arc ends on the helix, tangent to it, turning the same way.
   const Point3& radial = pass.startRadial;
   const double sweepIn = p.leadInSweep[passIndex];
-  pass.leadInCentre = pass.start - radial * pass.leadInArc;
+  pass.leadInCentre = pass.start - radial * pass.leadIn;
   pass.leadInRise = (job.topDown ? 1.0 : -1.0) * (sweepIn / 360.0) * job.pitch * pass.leadIn /
                     (job.topDown ? pass.centreRadiusTop : pass.centreRadius);
   const double entryHeight = pass.start.z + pass.leadInRise;
-  pass.leadInStart =
-      atHeight(pass.leadInCentre + rotated(radial, -job.turn * radians(sweepIn)) * pass.leadInArc,
-               entryHeight);
+  pass.leadInStart = atHeight(
+      pass.leadInCentre + rotated(radial, -job.turn * radians(sweepIn)) * pass.leadIn, entryHeight);
 
   if (p.external) {
-    // Enter along the tangent of the lead circle, measured on the tool
-    // centre's circle.
-    const Point3 towardStart =
-        pass.leadInArc > 0.0 ? planarUnit(pass.leadInStart - pass.leadInCentre) : radial;
-    const Point3 onToolCircle = pass.leadInCentre + towardStart * pass.leadIn;
-    const Point3 tangent = travelTangent(pass.leadInCentre, onToolCircle, radial, job.turn);
-    pass.approach = atHeight(onToolCircle - tangent * p.leadDistance, entryHeight);
+    // Enter along the tangent of the lead circle.
+    const Point3 tangent = travelTangent(pass.leadInCentre, pass.leadInStart, radial, job.turn);
+    pass.approach = atHeight(pass.leadInStart - tangent * p.leadDistance, entryHeight);
   } else {
     pass.approach = atHeight(job.axis, entryHeight);
   }

@@ -17,7 +17,7 @@ struct JobGeometry {
   double turn = 1.0;         // +1 counter-clockwise seen from above, -1 clockwise
   Point3 axis;               // thread axis at height 0
   Point3 normal;             // turning counter-clockwise about it is the cutting direction
-  int compensationFlag = 0;
+  int compensationFlag = 0;  // on every move while the control offsets the tool
   double tanTaper = 0.0;
 };
 
@@ -26,10 +26,8 @@ JobGeometry jobGeometry(const ToolpathParameters& params);
 struct PassGeometry {
   double centreRadius = 0.0;     // of the tool centre at the bottom of the helix
   double centreRadiusTop = 0.0;  // and at its top
-  double leadIn = 0.0;           // lead radii as designed; 0 for no lead arc
+  double leadIn = 0.0;           // lead radii of the tool centre; 0 for no lead arc
   double leadOut = 0.0;
-  double leadInArc = 0.0;  // lead radii as programmed (compensation included)
-  double leadOutArc = 0.0;
   double helixAngle = 0.0;  // radians
   Point3 start;             // helix start and end
   Point3 end;

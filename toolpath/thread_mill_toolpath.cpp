@@ -31,19 +31,10 @@ constexpr double kMinLinkRadiusMm = 0.01;
 // A contour closer than this to the axis is no circle a control can offset.
 constexpr double kMinContourRadius = 1e-9;
 
-// The parameters of the tool-centre path: a compensated job follows it too,
-// its contour given to the control.
-ToolpathParameters toolCentreParameters(const ToolpathParameters& params) {
-  ToolpathParameters centre = params;
-  centre.radiusCompensation = false;
-  return centre;
-}
-
 class ThreadMillToolpath {
  public:
   ThreadMillToolpath(const ToolpathParameters& params, util::NCStream& sink)
       : p_(params),
-        centreParams_(toolCentreParameters(params)),
         g_(jobGeometry(params)),
         passes_(std::clamp(params.passCount, 0, kMaxPasses)),
         cycle_(sink, params.leadFeed),
@@ -87,19 +78,14 @@ class ThreadMillToolpath {
     return offset_.contourPoint(point, direction);
   }
 
-  bool firstOfLevels(const PassContext& ctx) const {
-    return g_.rowReach > 0.0 && ctx.levelIndex == 0 && (passes_ < 2 || ctx.pass == 0);
-  }
-  bool lastOfLevels(const PassContext& ctx) const {
-    return g_.rowReach > 0.0 && ctx.level.last && (passes_ < 2 || ctx.pass == passes_ - 1);
-  }
+  static bool firstOfJob(const PassContext& ctx) { return ctx.levelIndex == 0 && ctx.pass == 0; }
+  bool lastOfJob(const PassContext& ctx) const { return ctx.level.last && ctx.pass == passes_ - 1; }
   // A pass point as emitted: the profile offset lowers the whole pass.
   Point3 lowered(const Point3& point) const {
     return {point.x, point.y, point.z - p_.profileOffset};
   }
 
   const ToolpathParameters& p_;
-  const ToolpathParameters centreParams_;
   const JobGeometry g_;
   const int passes_;
   GuardedCycle cycle_;
@@ -161,17 +147,15 @@ ToolpathFailure ThreadMillToolpath::runPass(PassContext& ctx) {
       f != ToolpathFailure::None) {
     return f;
   }
-  const bool firstPass = ctx.levelIndex == 0 && ctx.pass == 0;
-  const bool firstLevelPass = firstOfLevels(ctx);
+  const bool firstPass = firstOfJob(ctx);
   const bool levels = g_.rowReach > 0.0;
 
   // Heights: every height here is before the profile offset.
-  double travelHeight = (levels && !firstLevelPass)
-                            ? ctx.level.travelHeight
-                            : std::max(ctx.level.travelHeight, ctx.level.zTop);
+  double travelHeight = (levels && !firstPass) ? ctx.level.travelHeight
+                                               : std::max(ctx.level.travelHeight, ctx.level.zTop);
   ctx.approachHeight = std::max(ctx.approachHeight, travelHeight);
   Point3 travel = atHeight(pass.approach, firstPass ? ctx.approachHeight : travelHeight);
-  if (levels && !firstLevelPass) {
+  if (levels && !firstPass) {
     if (travel.z > pass.approach.z) {
       travel = pass.approach;
       travelHeight = pass.approach.z;
@@ -181,8 +165,8 @@ ToolpathFailure ThreadMillToolpath::runPass(PassContext& ctx) {
   }
 
   ToolpathFailure f = ToolpathFailure::None;
-  if (firstPass || firstLevelPass) {
-    f = cycle_.rapidViaHeight(firstPass ? ctx.approachHeight : travelHeight, travel);
+  if (firstPass) {
+    f = cycle_.rapidViaHeight(ctx.approachHeight, travel);
     if (f != ToolpathFailure::None) {
       return f;
     }
@@ -196,7 +180,7 @@ ToolpathFailure ThreadMillToolpath::runPass(PassContext& ctx) {
     return f;
   }
 
-  if (firstPass || firstLevelPass) {
+  if (firstPass) {
     const Point3 above = atHeight(pass.approach, pass.approach.z + g_.pitch);
     if ((f = cycle_.rapidTo(lowered(above), 0)) != ToolpathFailure::None ||
         (f = cycle_.linearTo(lowered(pass.approach), 0)) != ToolpathFailure::None) {
@@ -208,21 +192,14 @@ ToolpathFailure ThreadMillToolpath::runPass(PassContext& ctx) {
     }
   }
 
-  if (p_.radiusCompensation) {
-    f = cycle_.setTextParameter(util::nc_id::kRadiusCompensation, p_.climb ? "left" : "right");
-    if (f != ToolpathFailure::None) {
-      return f;
-    }
-  }
   if (!(cycle_.position() == lowered(pass.leadInStart))) {
-    if ((f = cycle_.linearTo(lowered(pass.leadInStart), g_.compensationFlag)) !=
-        ToolpathFailure::None) {
+    if ((f = cycle_.linearTo(lowered(pass.leadInStart), 0)) != ToolpathFailure::None) {
       return f;
     }
   }
-  if (pass.leadInArc > 0.0) {
+  if (pass.leadIn > 0.0) {
     f = cycle_.arc(lowered(atHeight(pass.leadInCentre, pass.start.z)), lowered(pass.start),
-                   g_.normal, g_.compensationFlag, p_.leadInFeed[ctx.pass]);
+                   g_.normal, 0, p_.leadInFeed[ctx.pass]);
     if (f != ToolpathFailure::None) {
       return f;
     }
@@ -232,8 +209,7 @@ ToolpathFailure ThreadMillToolpath::runPass(PassContext& ctx) {
     return f;
   }
 
-  const bool lastPass = levels ? lastOfLevels(ctx) : ctx.pass == passes_ - 1;
-  if (lastPass) {
+  if (lastOfJob(ctx)) {
     return cycle_.rapidTo(atHeight(cycle_.position(), ctx.approachHeight), 0);
   }
   return ToolpathFailure::None;
@@ -271,12 +247,12 @@ ToolpathFailure ThreadMillToolpath::travelAroundPart(const PassGeometry& pass, c
 ToolpathFailure ThreadMillToolpath::cutHelix(const PassGeometry& pass, int passIndex) {
   const double feed = p_.helixFeed[passIndex];
   if (p_.taperAngle == 0.0) {
-    return cycle_.helix(lowered(pass.helixCentre), lowered(pass.end), g_.normal,
-                        g_.compensationFlag, pass.helixAngle, feed);
+    return cycle_.helix(lowered(pass.helixCentre), lowered(pass.end), g_.normal, 0, pass.helixAngle,
+                        feed);
   }
   for (const ConeArc& arc : coneArcs(pass.start, pass.end, g_.axis, g_.turn, pass.helixAngle)) {
-    const ToolpathFailure f = cycle_.arc(lowered(arc.centre), lowered(arc.end), g_.normal,
-                                         g_.compensationFlag, feed, ToolpathFailure::ConeRefused);
+    const ToolpathFailure f = cycle_.arc(lowered(arc.centre), lowered(arc.end), g_.normal, 0, feed,
+                                         ToolpathFailure::ConeRefused);
     if (f != ToolpathFailure::None) {
       return f;
     }
@@ -289,14 +265,14 @@ ToolpathFailure ThreadMillToolpath::leaveThread(const PassGeometry& pass, int pa
   // the axis an internal tool moves away from the wall, and an external lead
   // circle, wider than the helix, runs outside it.
   const Point3& radial = pass.endRadial;
-  const Point3 centre = pass.end - radial * pass.leadOutArc;
+  const Point3 centre = pass.end - radial * pass.leadOut;
   const double sweepOut = p_.leadOutSweep[passIndex];
   Point3 leadOutEnd = pass.end;
-  if (pass.leadOutArc > 0.0) {
+  if (pass.leadOut > 0.0) {
     leadOutEnd =
         atHeight(centre + rotated(pass.end - centre, g_.turn * radians(sweepOut)), pass.end.z);
-    const ToolpathFailure f = cycle_.arc(lowered(centre), lowered(leadOutEnd), g_.normal,
-                                         g_.compensationFlag, p_.leadOutFeed[passIndex]);
+    const ToolpathFailure f =
+        cycle_.arc(lowered(centre), lowered(leadOutEnd), g_.normal, 0, p_.leadOutFeed[passIndex]);
     if (f != ToolpathFailure::None) {
       return f;
     }
@@ -309,12 +285,9 @@ ToolpathFailure ThreadMillToolpath::leaveThread(const PassGeometry& pass, int pa
   if (p_.leadDistance > 0.0) {
     const double rise = (g_.topDown ? -1.0 : 1.0) * (sweepOut / 360.0) * g_.pitch * pass.leadOut /
                         (g_.topDown ? pass.centreRadius : pass.centreRadiusTop);
-    // The exit cancels compensation, so the control puts the tool centre itself on it:
-    // leave along the tangent of the circle the tool centre turned on, as on the way in.
-    const Point3 outward = pass.leadOutArc > 0.0 ? planarUnit(leadOutEnd - centre) : radial;
-    const Point3 onToolCircle = centre + outward * pass.leadOut;
-    const Point3 tangent = travelTangent(centre, onToolCircle, radial, g_.turn);
-    exitPoint_ = atHeight(onToolCircle + tangent * p_.leadDistance, leadOutEnd.z + rise);
+    // Leave along the tangent of the lead-out circle, as on the way in.
+    const Point3 tangent = travelTangent(centre, leadOutEnd, radial, g_.turn);
+    exitPoint_ = atHeight(leadOutEnd + tangent * p_.leadDistance, leadOutEnd.z + rise);
     return cycle_.linearTo(lowered(exitPoint_), 0);
   }
   return ToolpathFailure::None;
@@ -322,7 +295,7 @@ ToolpathFailure ThreadMillToolpath::leaveThread(const PassGeometry& pass, int pa
 
 ToolpathFailure ThreadMillToolpath::runCompensatedPass(PassContext& ctx) {
   PassGeometry pass;
-  if (const ToolpathFailure f = planPass(centreParams_, g_, ctx.level, ctx.pass, pass);
+  if (const ToolpathFailure f = planPass(p_, g_, ctx.level, ctx.pass, pass);
       f != ToolpathFailure::None) {
     return f;
   }
@@ -330,7 +303,7 @@ ToolpathFailure ThreadMillToolpath::runCompensatedPass(PassContext& ctx) {
     return f;
   }
   const bool levels = g_.rowReach > 0.0;
-  const bool firstPass = ctx.levelIndex == 0 && ctx.pass == 0;
+  const bool firstPass = firstOfJob(ctx);
   const double travelHeight = (levels && !firstPass)
                                   ? ctx.level.travelHeight
                                   : std::max(ctx.level.travelHeight, ctx.level.zTop);
@@ -360,10 +333,9 @@ ToolpathFailure ThreadMillToolpath::runCompensatedPass(PassContext& ctx) {
   const Point3 lastStart = moves.size() > 1 ? moves[moves.size() - 2].end : pass.leadInStart;
   openExit_ = Pose{moves.back().end, endDirection(moves.back(), lastStart)};
 
-  const bool lastPass = ctx.level.last && ctx.pass == passes_ - 1;
   // Around a part the tool leaves at every pass: staying compensated would
   // need a link of most of a turn around the part.
-  if (p_.external || lastPass) {
+  if (p_.external || lastOfJob(ctx)) {
     return leaveToAbove(ctx.approachHeight);
   }
   return ToolpathFailure::None;
@@ -387,7 +359,7 @@ ToolpathFailure ThreadMillToolpath::checkContour(const PassGeometry& pass) const
 }
 
 ThreadMillToolpath::Pose ThreadMillToolpath::leadInPose(const PassGeometry& pass) const {
-  const Point3 centre = pass.leadInArc > 0.0 ? pass.leadInCentre : g_.axis;
+  const Point3 centre = pass.leadIn > 0.0 ? pass.leadInCentre : g_.axis;
   return {pass.leadInStart, travelTangent(centre, pass.leadInStart, pass.startRadial, g_.turn)};
 }
 
@@ -398,7 +370,7 @@ std::vector<CentreMove> ThreadMillToolpath::cuttingMoves(const PassGeometry& pas
                        ToolpathFailure refused = ToolpathFailure::MoveRefused) {
     moves.push_back({CentreMove::Kind::Arc, centre, end, g_.turn, 0.0, feed, refused});
   };
-  if (pass.leadInArc > 0.0) {
+  if (pass.leadIn > 0.0) {
     arc(atHeight(pass.leadInCentre, pass.start.z), pass.start, p_.leadInFeed[passIndex]);
   }
   const double helixFeed = p_.helixFeed[passIndex];
@@ -410,9 +382,9 @@ std::vector<CentreMove> ThreadMillToolpath::cuttingMoves(const PassGeometry& pas
       arc(cone.centre, cone.end, helixFeed, ToolpathFailure::ConeRefused);
     }
   }
-  if (pass.leadOutArc > 0.0) {
+  if (pass.leadOut > 0.0) {
     // As without compensation: about a centre toward the axis, turning on.
-    const Point3 centre = pass.end - pass.endRadial * pass.leadOutArc;
+    const Point3 centre = pass.end - pass.endRadial * pass.leadOut;
     const double sweep = radians(p_.leadOutSweep[passIndex]);
     const Point3 end = atHeight(centre + rotated(pass.end - centre, g_.turn * sweep), pass.end.z);
     arc(centre, end, p_.leadOutFeed[passIndex]);
