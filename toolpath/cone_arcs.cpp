@@ -7,30 +7,30 @@
 
 namespace {
 
-constexpr double kStep = std::numbers::pi / 2.0;
+constexpr double kStep = std::numbers::pi / 2.0;  // a quarter turn, radians
 // A remainder below this share of a step joins the last arc.
 constexpr double kRemainderShare = 1.2;
 
 }  // namespace
 
 std::vector<ConeArc> coneArcs(const Point3& start, const Point3& end, const Point3& axis,
-                              double turn, double angle) {
+                              double turn, double sweepRadians) {
   const double startRadius = planarDistance(start, axis);
   const double endRadius = planarDistance(end, axis);
   const Point3 startDirection = planarUnit(start - axis);
   const auto radiusAt = [&](double a) {
-    return startRadius + (endRadius - startRadius) * a / angle;
+    return startRadius + (endRadius - startRadius) * a / sweepRadians;
   };
   const auto pointAt = [&](double a) {
     return atHeight(axis + rotated(startDirection, turn * a) * radiusAt(a),
-                    start.z + (end.z - start.z) * a / angle);
+                    start.z + (end.z - start.z) * a / sweepRadians);
   };
 
   std::vector<ConeArc> arcs;
   double done = 0.0;
   Point3 from = start;
   for (bool last = false; !last;) {
-    const double left = angle - done;
+    const double left = sweepRadians - done;
     last = left < kRemainderShare * kStep;
     const double step = last ? left : kStep;
     const Point3 to = last ? end : pointAt(done + step);

@@ -18,11 +18,11 @@
 struct CentreMove {
   enum class Kind { Line, Arc, Helix };
   Kind kind = Kind::Line;
-  Point3 centre;       // of an arc or helix, as the cycle takes it
-  Point3 end;          // of the tool centre
-  double turn = 1.0;   // +1 counter-clockwise seen from above, -1 clockwise
-  double sweep = 0.0;  // of a helix, radians
-  double feed = 0.0;   // mm/min; lines run at the lead feed
+  Point3 centre;              // of an arc or helix, as the cycle takes it
+  Point3 end;                 // of the tool centre
+  double turn = 1.0;          // +1 counter-clockwise seen from above, -1 clockwise
+  double sweepRadians = 0.0;  // of a helix
+  double feed = 0.0;          // mm/min; lines run at the lead feed
   ToolpathFailure refused = ToolpathFailure::MoveRefused;
 };
 

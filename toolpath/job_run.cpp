@@ -24,16 +24,11 @@ NCTool toolDefinition(const ToolpathParameters& parameters) {
 
 bool runJobInto(util::NCStream& sink, const ToolpathParameters& parameters,
                 const ToolpathEmitter& emitToolpath) {
-  sink.beginStream();
   NCSection section;
   section.optionC = 1;
-  sink.defineSection(section);
-  sink.defineTool(toolDefinition(parameters));
-  sink.beginSection();
-  if (!emitToolpath(parameters, sink)) {
-    return false;
-  }
-  sink.endSection();
-  sink.endStream();
-  return true;
+  // A sink that refuses a record has not written it: nothing after it may
+  // pretend the stream is whole.
+  return sink.beginStream() && sink.defineSection(section) &&
+         sink.defineTool(toolDefinition(parameters)) && sink.beginSection() &&
+         emitToolpath(parameters, sink) && sink.endSection() && sink.endStream();
 }

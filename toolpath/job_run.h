@@ -9,6 +9,7 @@
 
 using ToolpathEmitter = std::function<bool(const ToolpathParameters&, util::NCStream&)>;
 
-// False when the toolpath failed; the section and the stream are then left open.
+// False when the sink refused a record or the toolpath failed; the section and
+// the stream are then left open.
 bool runJobInto(util::NCStream& sink, const ToolpathParameters& parameters,
                 const ToolpathEmitter& emitToolpath);

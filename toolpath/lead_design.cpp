@@ -127,8 +127,24 @@ void designExternalLeads(ToolpathParameters& params, const ToolpathInputs& input
         dr = gm + dp - dLast;
       }
 
-      // The lead circle touches the helix at the root and passes a reference
-      // point 0.5 outside the crest at 45 degrees.
+      // In the plane of the thread's axis (at the origin), with the root point R
+      // on the +x axis:
+      //  - R = (rr, 0) on the root circle; Q = (qx, qy), the reference point
+      //    0.5 outside the crest at 45 degrees.
+      //  - The contour's lead circle touches the root circle at R, so its
+      //    centre lies on the x axis, and it passes through Q, so its centre
+      //    lies on the perpendicular bisector of RQ. The chord RQ makes the
+      //    angle beta with the x axis and hc is half its length; the bisector
+      //    meets the x axis d = hc / cos(beta) from R. The lead circle has
+      //    radius d and centre (-kk, 0), kk = d - rr: wider than the root
+      //    circle and touching it from outside the thread.
+      //  - The tool centre runs on the circle of radius d + rt about the same
+      //    centre. It crosses the clearance circle (radius `reach`: crest +
+      //    0.5 + tool radius) where x^2 + y^2 = reach^2 and
+      //    (x + kk)^2 + y^2 = (d + rt)^2, that is at x = m, y = nn.
+      //  - The lead radius is the tool centre's, the distance from the lead
+      //    centre to (m, nn); the sweep is the angle at the lead centre from
+      //    R to that crossing: the part of the lead outside the clearance.
       const double rq = dq / 2.0;
       const double rr = dr / 2.0;
       const double rt = dt / 2.0;

@@ -12,8 +12,9 @@
 
 namespace {
 
-// More helix than this (1000 turns) is taken for a typing error.
-constexpr double kMaxHelixAngle = 6283.185307179586;
+// More helix than this is taken for a typing error.
+constexpr double kMaxHelixTurns = 1000.0;
+constexpr double kMaxHelixRadians = kMaxHelixTurns * 2.0 * std::numbers::pi;
 constexpr double kInternalLeadLimit = 1.1;
 constexpr double kMinPathRadius = 1e-9;
 
@@ -115,16 +116,16 @@ ToolpathFailure planPass(const ToolpathParameters& p, const JobGeometry& job,
   const double zTop = level.zTop;
   const double zBottom = level.zTop - level.length;
   pass.helixCentre = atHeight(job.axis, zBottom);
-  pass.helixAngle = 2.0 * std::numbers::pi * level.length / job.pitch;
-  if (pass.helixAngle > kMaxHelixAngle) {
+  pass.helixSweepRadians = 2.0 * std::numbers::pi * level.length / job.pitch;
+  if (pass.helixSweepRadians > kMaxHelixRadians) {
     return ToolpathFailure::TooManyTurns;
   }
 
   // The helix starts on the +X side of the axis and turns, going up, the way
   // the thread's hand says.
   const double hand = p.rightHand ? 1.0 : -1.0;
-  const double topAngle = job.topDown ? 0.0 : hand * pass.helixAngle;
-  const double bottomAngle = job.topDown ? -hand * pass.helixAngle : 0.0;
+  const double topAngle = job.topDown ? 0.0 : hand * pass.helixSweepRadians;
+  const double bottomAngle = job.topDown ? -hand * pass.helixSweepRadians : 0.0;
   const Point3 bottomPoint = atHeight(job.axis + rotated({r, 0.0, 0.0}, bottomAngle), zBottom);
   const Point3 topPoint = atHeight(job.axis + rotated({rTop, 0.0, 0.0}, topAngle), zTop);
   pass.start = job.topDown ? topPoint : bottomPoint;
@@ -136,7 +137,7 @@ ToolpathFailure planPass(const ToolpathParameters& p, const JobGeometry& job,
     // A cone's arcs are centred a little off the axis; a lead centred on the
     // line to the axis would meet them at a kink.
     const std::vector<ConeArc> cone =
-        coneArcs(pass.start, pass.end, job.axis, job.turn, pass.helixAngle);
+        coneArcs(pass.start, pass.end, job.axis, job.turn, pass.helixSweepRadians);
     if (cone.empty()) {
       return ToolpathFailure::EmptyLevel;
     }

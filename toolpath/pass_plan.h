@@ -28,8 +28,8 @@ struct PassGeometry {
   double centreRadiusTop = 0.0;  // and at its top
   double leadIn = 0.0;           // lead radii of the tool centre; 0 for no lead arc
   double leadOut = 0.0;
-  double helixAngle = 0.0;  // radians
-  Point3 start;             // helix start and end
+  double helixSweepRadians = 0.0;
+  Point3 start;  // helix start and end
   Point3 end;
   Point3 helixCentre;  // on the axis at the bottom of the helix
   // Unit vectors in the plane from the centre of the helix's first and last arc

@@ -247,10 +247,11 @@ ToolpathFailure ThreadMillToolpath::travelAroundPart(const PassGeometry& pass, c
 ToolpathFailure ThreadMillToolpath::cutHelix(const PassGeometry& pass, int passIndex) {
   const double feed = p_.helixFeed[passIndex];
   if (p_.taperAngle == 0.0) {
-    return cycle_.helix(lowered(pass.helixCentre), lowered(pass.end), g_.normal, 0, pass.helixAngle,
-                        feed);
+    return cycle_.helix(lowered(pass.helixCentre), lowered(pass.end), g_.normal, 0,
+                        pass.helixSweepRadians, feed);
   }
-  for (const ConeArc& arc : coneArcs(pass.start, pass.end, g_.axis, g_.turn, pass.helixAngle)) {
+  for (const ConeArc& arc :
+       coneArcs(pass.start, pass.end, g_.axis, g_.turn, pass.helixSweepRadians)) {
     const ToolpathFailure f = cycle_.arc(lowered(arc.centre), lowered(arc.end), g_.normal, 0, feed,
                                          ToolpathFailure::ConeRefused);
     if (f != ToolpathFailure::None) {
@@ -375,10 +376,11 @@ std::vector<CentreMove> ThreadMillToolpath::cuttingMoves(const PassGeometry& pas
   }
   const double helixFeed = p_.helixFeed[passIndex];
   if (p_.taperAngle == 0.0) {
-    moves.push_back({CentreMove::Kind::Helix, pass.helixCentre, pass.end, g_.turn, pass.helixAngle,
-                     helixFeed, ToolpathFailure::HelixRefused});
+    moves.push_back({CentreMove::Kind::Helix, pass.helixCentre, pass.end, g_.turn,
+                     pass.helixSweepRadians, helixFeed, ToolpathFailure::HelixRefused});
   } else {
-    for (const ConeArc& cone : coneArcs(pass.start, pass.end, g_.axis, g_.turn, pass.helixAngle)) {
+    for (const ConeArc& cone :
+         coneArcs(pass.start, pass.end, g_.axis, g_.turn, pass.helixSweepRadians)) {
       arc(cone.centre, cone.end, helixFeed, ToolpathFailure::ConeRefused);
     }
   }
@@ -461,7 +463,7 @@ ToolpathFailure ThreadMillToolpath::emitContour(const Point3& start,
                        move.refused);
         break;
       case CentreMove::Kind::Helix:
-        f = cycle_.helix(lowered(move.centre), end, normal, g_.compensationFlag, move.sweep,
+        f = cycle_.helix(lowered(move.centre), end, normal, g_.compensationFlag, move.sweepRadians,
                          move.feed);
         break;
     }

@@ -1,6 +1,7 @@
 #include "util/nc_cycle.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "util/exception.h"
 
@@ -8,9 +9,13 @@ namespace util {
 
 namespace {
 
-// Longest sweep emitted as one arc (355 degrees), and the largest piece of a split (270).
-constexpr double kLongestSingleArc = 6.19591884457987;
-constexpr double kLongestPiece = 4.71238898038469;
+constexpr double radiansOf(double degrees) {
+  return degrees * std::numbers::pi / 180.0;
+}
+
+// Longest sweep emitted as one arc, and the largest piece of a split.
+constexpr double kLongestSingleArc = radiansOf(355.0);
+constexpr double kLongestPiece = radiansOf(270.0);
 // Below this squared length the end direction is taken as undefined.
 constexpr double kDegenerateSquaredLength = 1e-18;
 

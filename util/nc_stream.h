@@ -18,6 +18,9 @@ class NCStream {
  public:
   virtual ~NCStream() = default;
 
+  // Text and number records named by the record code the compact NCI file
+  // stores them under (201, 200, 17, 16, 130, 131, 104): the format gives them
+  // no other meaning, and the reader and writer must agree on the code.
   virtual bool wideText201(std::u16string_view text) = 0;
   virtual bool text200(std::string_view text) = 0;
   virtual bool wideText17(std::u16string_view text) = 0;
