@@ -15,6 +15,7 @@
 #include "recording_sink.h"
 #include "toolpath/parameter_derivation.h"
 #include "toolpath/thread_mill_toolpath.h"
+#include "toolpath_trace.h"
 
 namespace {
 
@@ -236,6 +237,7 @@ TEST_P(ThreadKinds, MotionAMachinistCanTrust) {
 
   Job job;
   runJob(job, in);
+  SCOPED_TRACE(toolpathTrace(job.params));
   const std::vector<PassMotion> motion = splitPasses(job.sink.moves, job.axis, job.cuttingTurn);
   ASSERT_FALSE(motion.empty());
   if (!stairs) {
@@ -289,6 +291,7 @@ TEST_P(CompensatedThread, SwitchedAboveThePartAlongTheLeadArcs) {
   in.wizard.passPercent2 = 85;
   Job job;
   runJob(job, in);
+  SCOPED_TRACE(toolpathTrace(job.params));
   const std::vector<RecordedMove>& moves = job.sink.moves;
   const double switchLength = job.toolRadius + 1.0;
   int switchedOn = 0;
@@ -360,6 +363,7 @@ TEST_P(TaperPipeThread, ConeFollowsTheTaper) {
   in.wizard.upcutDowncut = climb ? 1 : 0;
   Job job;
   runJob(job, in);
+  SCOPED_TRACE(toolpathTrace(job.params));
   const std::vector<PassMotion> motion = splitPasses(job.sink.moves, job.axis, job.cuttingTurn);
   ASSERT_FALSE(motion.empty());
   expectHelixFollowsTheThread(job, motion);

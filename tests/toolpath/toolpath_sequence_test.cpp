@@ -12,6 +12,7 @@
 #include "recording_sink.h"
 #include "toolpath/parameter_derivation.h"
 #include "toolpath/thread_mill_toolpath.h"
+#include "toolpath_trace.h"
 #include "util/nc_flags.h"
 #include "util/nc_identifiers.h"
 
@@ -41,6 +42,7 @@ ToolpathParameters plainInternalThread(bool climb, bool compensation) {
 TEST_P(PlainInternalThread, MoveByMove) {
   const bool climb = GetParam();
   const ToolpathParameters p = plainInternalThread(climb, false);
+  SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
   const std::vector<RecordedMove>& m = sink.moves;
   const double turn = climb ? 1.0 : -1.0;  // internal climb turns counter-clockwise
@@ -105,6 +107,7 @@ class CompensatedInternalThread : public ::testing::TestWithParam<bool> {};
 TEST_P(CompensatedInternalThread, MoveByMove) {
   const bool climb = GetParam();
   const ToolpathParameters p = plainInternalThread(climb, true);
+  SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
   const std::vector<RecordedMove>& m = sink.moves;
   const int comp = climb ? NCFlagCompensationLeft : NCFlagCompensationRight;
@@ -178,6 +181,7 @@ TEST_P(DirectionRules, TurnAndStartingEnd) {
   in.wizard.rightLeftHand = c.rightHand ? 0 : 1;
   in.wizard.upcutDowncut = c.climb ? 1 : 0;
   const ToolpathParameters p = deriveToolpathParameters(in);
+  SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
   const std::vector<PassMotion> passes = splitPasses(sink.moves, {0, 0, 0}, c.turn);
   ASSERT_EQ(passes.size(), 1u);
@@ -207,6 +211,7 @@ TEST_P(TwoInternalPasses, StayInTheHole) {
   in.wizard.passes = 1;
   in.wizard.upcutDowncut = climb ? 1 : 0;
   const ToolpathParameters p = deriveToolpathParameters(in);
+  SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
   const std::vector<RecordedMove>& m = sink.moves;
   const double turn = climb ? 1.0 : -1.0;
@@ -250,6 +255,7 @@ TEST(ExternalTravel, AroundThePartOnGrowingCircles) {
     in.wizard.passPercent2 = 60;
     in.wizard.passPercent3 = 80;
     const ToolpathParameters p = deriveToolpathParameters(in);
+    SCOPED_TRACE(toolpathTrace(p));
     const RecordingSink sink = generate(p);
     const std::vector<RecordedMove>& m = sink.moves;
     const double cuttingTurn = -1.0;  // external climb
@@ -287,6 +293,7 @@ TEST(ExternalTravel, NoArcWhenLeavingAndEnteringAtTheSameAngle) {
   p.leadInRadius = {};
   p.leadOutRadius = {};
   p.leadDistance = 0.0;
+  SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
   const std::vector<RecordedMove>& m = sink.moves;
   for (const RecordedMove& move : m) {
@@ -332,6 +339,7 @@ TEST_P(CompensatedRadii, PathOnTheContourAndLeadsOffsetByTheToolRadius) {
   ToolpathInputs in = c.external ? metricExternalJob() : metricInternalJob();
   in.wizard.radiusCompensationSelect = c.compensation ? 1 : 0;
   const ToolpathParameters p = deriveToolpathParameters(in);
+  SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
   const double turn = c.external ? -1.0 : 1.0;
   const std::vector<PassMotion> passes = splitPasses(sink.moves, {0, 0, 0}, turn);
