@@ -8,8 +8,9 @@
 
 #include "expected_thread.h"
 #include "generated_thread.h"
+#include "path_checks.h"
+#include "rs274_harness.h"
 #include "thread_cases.h"
-#include "thread_motion.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ class CompensatedThread : public testing::TestWithParam<ThreadCase> {
     p.run = runRs274(p.generated.program, {{kThreadmillNumber, s.compDiameter + extraDiameterMm}},
                      folder.path());
     EXPECT_TRUE(p.run.accepted()) << p.run.errors << "\n" << folder.read("thread.ngc");
-    p.helices = helixRuns(p.run.moves, s.x, s.y, 0.05);
+    p.helices = helixRuns(p.run.moves, {s.x, s.y, 0.0}, 0.05);
     return p;
   }
 
@@ -52,26 +53,8 @@ void expectSamePoint(const Point3& compensated, const Point3& plain, double tol,
   EXPECT_NEAR(compensated.z, plain.z, tol) << what;
 }
 
-// Direction of travel in the plane where move `index` starts, and where it ends.
-Point3 directionAtStart(const std::vector<CanonicalMove>& moves, std::size_t index) {
-  const Point3 start = startOf(moves, index);
-  const CanonicalMove& move = moves[index];
-  if (move.kind == CanonicalMove::Kind::Arc) {
-    return arcDirection(move, start);
-  }
-  const Point3 d{move.end.x - start.x, move.end.y - start.y, 0.0};
-  return (1.0 / length(d)) * d;
-}
-
-Point3 directionAtEnd(const std::vector<CanonicalMove>& moves, std::size_t index) {
-  const CanonicalMove& move = moves[index];
-  return move.kind == CanonicalMove::Kind::Arc ? arcDirection(move, move.end)
-                                               : directionAtStart(moves, index);
-}
-
-bool movesInPlane(const std::vector<CanonicalMove>& moves, std::size_t index) {
-  const Point3 start = startOf(moves, index);
-  return std::hypot(moves[index].end.x - start.x, moves[index].end.y - start.y) > 1e-6;
+bool movesInPlane(const PathMove& move) {
+  return planarDistance(*move.start, move.end) > 1e-6;
 }
 
 TEST_P(CompensatedThread, ToolCentreRunsThePathOfTheProgramWithoutCompensation) {
@@ -88,7 +71,7 @@ TEST_P(CompensatedThread, ToolCentreRunsThePathOfTheProgramWithoutCompensation) 
   // kinks, where the contours' crossing moves the joint by a few thousandths.
   const double tol = (s.metricOutput ? 0.001 : 0.003) + (s.taperAngleDeg > 0.0 ? 0.003 : 0.0);
 
-  const std::vector<CanonicalMove>& moves = compensated.run.moves;
+  const std::vector<PathMove>& moves = compensated.run.moves;
   ASSERT_EQ(compensated.helices.size(), plain.helices.size());
   ASSERT_FALSE(compensated.helices.empty());
   std::vector<bool> cutting(moves.size(), false);
@@ -105,9 +88,9 @@ TEST_P(CompensatedThread, ToolCentreRunsThePathOfTheProgramWithoutCompensation) 
     // The lead arcs: the same circles, from the same start to the same end.
     const std::size_t leadIn = h.first - 1;
     const std::size_t leadOut = h.last + 1;
-    const CanonicalMove& plainLeadIn = plain.run.moves[p.first - 1];
-    const CanonicalMove& plainLeadOut = plain.run.moves[p.last + 1];
-    expectSamePoint(startOf(moves, leadIn), startOf(plain.run.moves, p.first - 1), tol,
+    const PathMove& plainLeadIn = plain.run.moves[p.first - 1];
+    const PathMove& plainLeadOut = plain.run.moves[p.last + 1];
+    expectSamePoint(*moves[leadIn].start, *plain.run.moves[p.first - 1].start, tol,
                     "lead-in start");
     expectSamePoint(moves[leadIn].centre, plainLeadIn.centre, tol, "lead-in centre");
     expectSamePoint(moves[leadOut].end, plainLeadOut.end, tol, "lead-out end");
@@ -119,26 +102,26 @@ TEST_P(CompensatedThread, ToolCentreRunsThePathOfTheProgramWithoutCompensation) 
     // out to the lead-out: below the top the joins are tangent, above it the tool comes
     // straight down onto the lead-in start and goes straight up from the lead-out end.
     std::size_t before = leadIn - 1;
-    while (before > 0 && !movesInPlane(moves, before)) {
+    while (before > 0 && !movesInPlane(moves[before])) {
       --before;
     }
     if (moves[before].end.z < s.top) {
-      EXPECT_GT(dot(directionAtEnd(moves, before), directionAtStart(moves, leadIn)), 0.9999)
+      EXPECT_GT(dot(endDirection(moves[before]), startDirection(moves[leadIn])), 0.9999)
           << "corner before the lead-in";
     } else {
-      EXPECT_NEAR(moves[before].end.x, startOf(moves, leadIn).x, tol);
-      EXPECT_NEAR(moves[before].end.y, startOf(moves, leadIn).y, tol);
+      EXPECT_NEAR(moves[before].end.x, moves[leadIn].start->x, tol);
+      EXPECT_NEAR(moves[before].end.y, moves[leadIn].start->y, tol);
     }
     std::size_t after = leadOut + 1;
-    while (after + 1 < moves.size() && !movesInPlane(moves, after)) {
+    while (after + 1 < moves.size() && !movesInPlane(moves[after])) {
       ++after;
     }
-    if (startOf(moves, after).z < s.top) {
-      EXPECT_GT(dot(directionAtEnd(moves, leadOut), directionAtStart(moves, after)), 0.9999)
+    if (moves[after].start->z < s.top) {
+      EXPECT_GT(dot(endDirection(moves[leadOut]), startDirection(moves[after])), 0.9999)
           << "corner after the lead-out";
     } else {
-      EXPECT_NEAR(startOf(moves, after).x, moves[leadOut].end.x, tol);
-      EXPECT_NEAR(startOf(moves, after).y, moves[leadOut].end.y, tol);
+      EXPECT_NEAR(moves[after].start->x, moves[leadOut].end.x, tol);
+      EXPECT_NEAR(moves[after].start->y, moves[leadOut].end.y, tol);
     }
   }
 
@@ -148,7 +131,7 @@ TEST_P(CompensatedThread, ToolCentreRunsThePathOfTheProgramWithoutCompensation) 
     if (cutting[sample.move] || sample.at.z >= s.top - tol) {
       continue;
     }
-    const double r = radiusAbout(sample.at, s.x, s.y);
+    const double r = planarDistance(sample.at, {s.x, s.y, 0.0});
     const double material = e.materialRadius(s, sample.at.z);
     if (s.internal) {
       EXPECT_LE(r + e.toolRadius, material + tol) << "into the wall at move " << sample.move;
@@ -161,8 +144,8 @@ TEST_P(CompensatedThread, ToolCentreRunsThePathOfTheProgramWithoutCompensation) 
   const Program worn = interpret(choices, wornFolder, kWearOnDiameterMm);
   ASSERT_EQ(worn.helices.size(), compensated.helices.size());
   for (std::size_t k = 0; k < worn.helices.size(); ++k) {
-    const double nominal = radiusAbout(compensated.helices[k].start, s.x, s.y);
-    EXPECT_NEAR(radiusAbout(worn.helices[k].start, s.x, s.y),
+    const double nominal = planarDistance(compensated.helices[k].start, {s.x, s.y, 0.0});
+    EXPECT_NEAR(planarDistance(worn.helices[k].start, {s.x, s.y, 0.0}),
                 nominal + e.side * kWearOnDiameterMm / 2.0, tol)
         << "helix " << k;
   }

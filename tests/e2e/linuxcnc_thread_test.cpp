@@ -8,15 +8,16 @@
 
 #include "expected_thread.h"
 #include "generated_thread.h"
+#include "path_checks.h"
+#include "rs274_harness.h"
 #include "thread_cases.h"
-#include "thread_motion.h"
 
 namespace {
 
 struct Checked {
   const JobSummary& s;
   const ExpectedThread& e;
-  const std::vector<CanonicalMove>& moves;
+  const std::vector<PathMove>& moves;
   double tol;  // inch programs carry four decimals: 0.0025 mm
 };
 
@@ -36,12 +37,12 @@ void expectHelixOfThePass(const Checked& c, const HelixRun& h, double passDiamet
   }
   const Point3& bottom = e.upward ? h.start : h.end;
   const Point3& top = e.upward ? h.end : h.start;
-  const double bottomRadius = radiusAbout(bottom, c.s.x, c.s.y);
+  const double bottomRadius = planarDistance(bottom, {c.s.x, c.s.y, 0.0});
   EXPECT_NEAR(
       bottomRadius,
       passDiameter / 2.0 + e.side * e.toolRadius - e.side * e.tanTaper * (h.lowest - e.helixBottom),
       c.tol);
-  EXPECT_NEAR(radiusAbout(top, c.s.x, c.s.y),
+  EXPECT_NEAR(planarDistance(top, {c.s.x, c.s.y, 0.0}),
               bottomRadius - e.side * e.tanTaper * (h.highest - h.lowest), c.tol);
 }
 
@@ -50,23 +51,21 @@ void expectHelixOfThePass(const Checked& c, const HelixRun& h, double passDiamet
 void expectTangentLeads(const Checked& c, const HelixRun& h) {
   ASSERT_GT(h.first, 0u);
   ASSERT_LT(h.last + 1, c.moves.size());
-  const CanonicalMove& leadIn = c.moves[h.first - 1];
-  const CanonicalMove& leadOut = c.moves[h.last + 1];
-  ASSERT_EQ(leadIn.kind, CanonicalMove::Kind::Arc);
-  ASSERT_EQ(leadOut.kind, CanonicalMove::Kind::Arc);
-  EXPECT_EQ(leadIn.rotation > 0, c.e.counterClockwise);
-  EXPECT_EQ(leadOut.rotation > 0, c.e.counterClockwise);
-  const CanonicalMove& firstArc = c.moves[h.first];
+  const PathMove& leadIn = c.moves[h.first - 1];
+  const PathMove& leadOut = c.moves[h.last + 1];
+  ASSERT_EQ(leadIn.kind, MoveKind::Arc);
+  ASSERT_EQ(leadOut.kind, MoveKind::Arc);
+  EXPECT_EQ(leadIn.turn > 0, c.e.counterClockwise);
+  EXPECT_EQ(leadOut.turn > 0, c.e.counterClockwise);
+  const PathMove& firstArc = c.moves[h.first];
   EXPECT_GT(dot(arcDirection(leadIn, h.start), arcDirection(firstArc, h.start)), 0.99999);
   EXPECT_GT(dot(arcDirection(leadOut, h.end), arcDirection(c.moves[h.last], h.end)), 0.99999);
-  const Point3 leadInStart = startOf(c.moves, h.first - 1);
+  const Point3 leadInStart = *c.moves[h.first - 1].start;
   // Heights are rounded like every coordinate, which tells on the slope of a short arc.
   const double leadInLength =
-      arcSweep(leadInStart, leadIn) *
-      std::hypot(leadInStart.x - leadIn.centre.x, leadInStart.y - leadIn.centre.y);
-  EXPECT_NEAR(arcSlope(leadInStart, leadIn), arcSlope(h.start, firstArc),
-              0.002 + 2.0 * c.tol / leadInLength);
-  const double startRadius = radiusAbout(leadInStart, c.s.x, c.s.y);
+      leadIn.sweep * std::hypot(leadInStart.x - leadIn.centre.x, leadInStart.y - leadIn.centre.y);
+  EXPECT_NEAR(arcSlope(leadIn), arcSlope(firstArc), 0.002 + 2.0 * c.tol / leadInLength);
+  const double startRadius = planarDistance(leadInStart, {c.s.x, c.s.y, 0.0});
   if (c.s.internal) {
     EXPECT_LT(startRadius + c.e.toolRadius, c.e.materialRadius(c.s, leadInStart.z));
   } else {
@@ -86,8 +85,8 @@ void expectNothingCutButTheThread(const Checked& c) {
     if (p.at.z >= s.top - c.tol) {
       continue;
     }
-    const double r = radiusAbout(p.at, s.x, s.y);
-    if (p.kind == CanonicalMove::Kind::Traverse) {
+    const double r = planarDistance(p.at, {s.x, s.y, 0.0});
+    if (p.kind == MoveKind::Rapid) {
       if (s.internal) {
         const double limit = s.compensation ? e.materialRadius(s, p.at.z) - e.toolRadius : 0.0;
         EXPECT_LE(r, limit + c.tol) << "rapid off the axis" << at(p.at);
@@ -122,7 +121,7 @@ TEST_P(LinuxCncThread, ControlCutsTheThreadAndNothingElse) {
 
   // One helix per pass, and per level when milling stair-wise.
   const std::size_t passes = s.passDiameters.size();
-  const std::vector<HelixRun> found = helixRuns(run.moves, s.x, s.y, 0.05);
+  const std::vector<HelixRun> found = helixRuns(run.moves, {s.x, s.y, 0.0}, 0.05);
   ASSERT_FALSE(found.empty());
   ASSERT_EQ(found.size() % passes, 0u) << found.size() << " helices for " << passes << " passes";
   if (e.rowReach == 0.0) {
@@ -141,7 +140,7 @@ TEST_P(LinuxCncThread, ControlCutsTheThreadAndNothingElse) {
   EXPECT_NEAR(lowest, e.helixBottom, c.tol);
   EXPECT_GE(reached, e.helixTop - c.tol);
   const HelixRun& last = found.back();
-  EXPECT_NEAR(radiusAbout(e.upward ? last.start : last.end, s.x, s.y),
+  EXPECT_NEAR(planarDistance(e.upward ? last.start : last.end, {s.x, s.y, 0.0}),
               e.finishCentreRadius(s, e.helixBottom), c.tol);
 
   expectNothingCutButTheThread(c);
@@ -149,14 +148,14 @@ TEST_P(LinuxCncThread, ControlCutsTheThreadAndNothingElse) {
   // The program rises straight above where the tool left the thread to the retract height;
   // with compensation it is switched off from there, sideways at that height.
   const std::size_t rise = run.moves.size() - (s.compensation ? 2 : 1);
-  const CanonicalMove& up = run.moves[rise];
-  EXPECT_EQ(up.kind, CanonicalMove::Kind::Traverse);
+  const PathMove& up = run.moves[rise];
+  EXPECT_EQ(up.kind, MoveKind::Rapid);
   EXPECT_NEAR(up.end.z, e.retract, c.tol);
-  const Point3 before = startOf(run.moves, rise);
+  const Point3 before = *run.moves[rise].start;
   EXPECT_NEAR(up.end.x, before.x, 1e-9);
   EXPECT_NEAR(up.end.y, before.y, 1e-9);
   if (s.compensation) {
-    EXPECT_EQ(run.moves.back().kind, CanonicalMove::Kind::Traverse);
+    EXPECT_EQ(run.moves.back().kind, MoveKind::Rapid);
     EXPECT_NEAR(run.moves.back().end.z, e.retract, c.tol);
   }
 }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "path_checks.h"
 #include "post_runner.h"
 #include "rs274_harness.h"
 #include "thread_nci.h"
@@ -71,22 +72,22 @@ TEST_P(LinuxCncThreadTest, InterpreterAcceptsTheProgramAndCutsTheThread) {
   ASSERT_TRUE(run.accepted()) << run.errors << "\n" << posted.output;
 
   const ThreadHelix expected = expectedHelix(c.job);
-  const std::vector<MeasuredHelix> passes = helices(run.moves);
-  ASSERT_EQ(passes.size(), static_cast<std::size_t>(c.job.passes));
   const double tolerance = c.metric ? 0.002 : 0.005;
-  for (const MeasuredHelix& helix : passes) {
-    EXPECT_NEAR(helix.pitch, expected.pitch, 0.001);
+  // One helix per pass, centred on the thread axis.
+  const Point3 axis{c.job.centreX, c.job.centreY, 0.0};
+  const std::vector<HelixRun> passes = helixRuns(run.moves, axis, tolerance);
+  ASSERT_EQ(passes.size(), static_cast<std::size_t>(c.job.passes));
+  for (const HelixRun& helix : passes) {
+    EXPECT_NEAR(helix.pitch(), expected.pitch, 0.001);
     EXPECT_EQ(helix.counterClockwise, expected.counterClockwise);
-    EXPECT_NEAR(helix.centre.x, c.job.centreX, tolerance);
-    EXPECT_NEAR(helix.centre.y, c.job.centreY, tolerance);
     EXPECT_NEAR(helix.highest, expected.top, tolerance);
     EXPECT_NEAR(helix.lowest, expected.bottom, tolerance);
   }
   // rs274 reports the tool centre, with compensation applied when it is on; the last pass
   // cuts the thread to size.
-  const MeasuredHelix& last = passes.back();
-  EXPECT_NEAR(last.radius, expected.toolCentreRadius, tolerance);
-  const double envelope = last.radius + (c.job.internal ? 1.0 : -1.0) * c.job.toolDiameter / 2.0;
+  const double lastRadius = planarDistance(passes.back().start, axis);
+  EXPECT_NEAR(lastRadius, expected.toolCentreRadius, tolerance);
+  const double envelope = lastRadius + (c.job.internal ? 1.0 : -1.0) * c.job.toolDiameter / 2.0;
   EXPECT_NEAR(2.0 * envelope, c.job.diameter, 2.0 * tolerance);
 }
 
@@ -126,17 +127,18 @@ TEST_P(FanucStyleRs274Test, InterpreterCutsTheThread) {
 
   const Rs274Run run = runRs274(program, {{kToolNumber, job.toolDiameter}}, folder.path());
   ASSERT_TRUE(run.accepted()) << run.errors << "\n" << posted.output;
-  const std::vector<MeasuredHelix> passes = helices(run.moves);
+  const double tolerance = c.metric ? 0.002 : 0.005;
+  const Point3 axis{job.centreX, job.centreY, 0.0};
+  const std::vector<HelixRun> passes = helixRuns(run.moves, axis, tolerance);
   ASSERT_EQ(passes.size(), 2u);
   const ThreadHelix expected = expectedHelix(job);
-  const double tolerance = c.metric ? 0.002 : 0.005;
-  for (const MeasuredHelix& helix : passes) {
-    EXPECT_NEAR(helix.pitch, expected.pitch, 0.001);
+  for (const HelixRun& helix : passes) {
+    EXPECT_NEAR(helix.pitch(), expected.pitch, 0.001);
     EXPECT_EQ(helix.counterClockwise, expected.counterClockwise);
     EXPECT_NEAR(helix.lowest, expected.bottom, tolerance);
     EXPECT_NEAR(helix.highest, expected.top, tolerance);
   }
-  EXPECT_NEAR(passes.back().radius, expected.toolCentreRadius, tolerance);
+  EXPECT_NEAR(planarDistance(passes.back().start, axis), expected.toolCentreRadius, tolerance);
 }
 
 std::vector<FanucStyleCase> fanucStyleCases() {
@@ -177,13 +179,13 @@ TEST(Rs274Harness, MeasuresAHelixInInchPrograms) {
             "G20 G17 G90\nG0 X1 Y0 Z0\nG3 X1 Y0 Z0.5 I-1 J0 P4 F10\nG2 X0 Y1 Z0 I-1 J0\nM2\n");
   const Rs274Run run = runRs274(folder / "helix.ngc", {}, folder.path());
   ASSERT_TRUE(run.accepted()) << run.errors;
-  const std::vector<MeasuredHelix> found = helices(run.moves);
+  const std::vector<HelixRun> found = helixRuns(run.moves, {0.0, 0.0, 0.0}, 1e-9);
   ASSERT_EQ(found.size(), 1u);
-  const MeasuredHelix& helix = found[0];
+  const HelixRun& helix = found[0];
   EXPECT_NEAR(helix.turns, 4.0, 1e-9);
-  EXPECT_NEAR(helix.pitch, 0.125 * 25.4, 1e-6);
+  EXPECT_NEAR(helix.pitch(), 0.125 * 25.4, 1e-6);
   EXPECT_TRUE(helix.counterClockwise);
-  EXPECT_NEAR(helix.radius, 25.4, 1e-6);
+  EXPECT_NEAR(planarDistance(helix.start, {0.0, 0.0, 0.0}), 25.4, 1e-6);
   EXPECT_NEAR(helix.highest, 0.5 * 25.4, 1e-6);
 }
 

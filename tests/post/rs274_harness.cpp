@@ -33,15 +33,16 @@ std::string readAll(const std::filesystem::path& file) {
 
 // The sweep of an arc from start to end about centre, rs274's way: |rotation| counts the
 // turns begun, the last one ending at the end point.
-double sweepOf(const Point3& start, const CanonicalMove& arc) {
-  const double a0 = std::atan2(start.y - arc.centre.y, start.x - arc.centre.x);
-  const double a1 = std::atan2(arc.end.y - arc.centre.y, arc.end.x - arc.centre.x);
-  double part = arc.rotation > 0 ? a1 - a0 : a0 - a1;
+// rs274 counts whole turns in `rotation`, signed: positive counter-clockwise.
+double sweepOf(const Point3& start, const Point3& end, const Point3& centre, int rotation) {
+  const double a0 = std::atan2(start.y - centre.y, start.x - centre.x);
+  const double a1 = std::atan2(end.y - centre.y, end.x - centre.x);
+  double part = rotation > 0 ? a1 - a0 : a0 - a1;
   part = std::fmod(part + 2.0 * kTwoPi, kTwoPi);
   if (part < 1e-9) {
     part = kTwoPi;
   }
-  return part + (std::abs(arc.rotation) - 1) * kTwoPi;
+  return part + (std::abs(rotation) - 1) * kTwoPi;
 }
 
 }  // namespace
@@ -79,6 +80,7 @@ Rs274Run runRs274(const std::filesystem::path& program, const std::vector<Rs274T
 
   const std::regex call(R"((STRAIGHT_TRAVERSE|STRAIGHT_FEED|ARC_FEED|USE_LENGTH_UNITS)\((.*)\))");
   double scale = 1.0;
+  Point3 position;
   std::istringstream lines(readAll(canonical));
   for (std::string line; std::getline(lines, line);) {
     std::smatch match;
@@ -91,58 +93,21 @@ Rs274Run runRs274(const std::filesystem::path& program, const std::vector<Rs274T
       continue;
     }
     const std::vector<double> v = numbersIn(match[2]);
-    CanonicalMove move;
+    PathMove move;
+    move.start = position;
     if (name == "ARC_FEED") {
-      move.kind = CanonicalMove::Kind::Arc;
+      const int rotation = static_cast<int>(v[4]);
+      move.kind = MoveKind::Arc;
       move.end = {scale * v[0], scale * v[1], scale * v[5]};
       move.centre = {scale * v[2], scale * v[3], scale * v[5]};
-      move.rotation = static_cast<int>(v[4]);
+      move.turn = rotation > 0 ? 1.0 : -1.0;
+      move.sweep = sweepOf(position, move.end, move.centre, rotation);
     } else {
-      move.kind =
-          name == "STRAIGHT_FEED" ? CanonicalMove::Kind::Feed : CanonicalMove::Kind::Traverse;
+      move.kind = name == "STRAIGHT_FEED" ? MoveKind::Linear : MoveKind::Rapid;
       move.end = {scale * v[0], scale * v[1], scale * v[2]};
     }
+    position = move.end;
     run.moves.push_back(move);
   }
   return run;
-}
-
-std::vector<MeasuredHelix> helices(const std::vector<CanonicalMove>& moves) {
-  std::vector<MeasuredHelix> found;
-  std::optional<MeasuredHelix> current;
-  double advance = 0.0;
-  const auto close = [&] {
-    if (current && current->turns >= 1.0) {
-      found.push_back(*current);
-    }
-    current.reset();
-  };
-  for (std::size_t i = 1; i < moves.size(); ++i) {
-    const CanonicalMove& arc = moves[i];
-    if (arc.kind != CanonicalMove::Kind::Arc) {
-      close();
-      continue;
-    }
-    const Point3& start = moves[i - 1].end;
-    const bool continues =
-        current &&
-        std::hypot(arc.centre.x - current->centre.x, arc.centre.y - current->centre.y) < 0.01 &&
-        (arc.rotation > 0) == current->counterClockwise;
-    if (!continues) {
-      close();
-      current = MeasuredHelix{};
-      current->centre = arc.centre;
-      current->counterClockwise = arc.rotation > 0;
-      current->radius = std::hypot(start.x - arc.centre.x, start.y - arc.centre.y);
-      current->lowest = current->highest = start.z;
-      advance = 0.0;
-    }
-    current->turns += sweepOf(start, arc) / kTwoPi;
-    advance += arc.end.z - start.z;
-    current->pitch = advance / current->turns;
-    current->lowest = std::min(current->lowest, arc.end.z);
-    current->highest = std::max(current->highest, arc.end.z);
-  }
-  close();
-  return found;
 }

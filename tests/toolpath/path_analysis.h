@@ -9,28 +9,9 @@
 
 #include "recording_sink.h"
 
-inline double planarDistance(const Point3& a, const Point3& b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
-// Angle from `from` to `to` seen from `centre`, turning in `turn` (+1
-// counter-clockwise), in (0, 2 pi].
-inline double turnedAngle(const Point3& centre, const Point3& from, const Point3& to, double turn) {
-  const double a = std::atan2(from.y - centre.y, from.x - centre.x);
-  const double b = std::atan2(to.y - centre.y, to.x - centre.x);
-  double angle = turn > 0 ? b - a : a - b;
-  while (angle <= 1e-12) {
-    angle += 2.0 * std::numbers::pi;
-  }
-  while (angle > 2.0 * std::numbers::pi + 1e-12) {
-    angle -= 2.0 * std::numbers::pi;
-  }
-  return angle;
-}
-
 // Points along a move: arcs turn about their centre with radius and height
 // changing evenly, lines are straight.
-inline std::vector<Point3> samplePoints(const RecordedMove& move, int count = 24) {
+inline std::vector<Point3> samplePoints(const PathMove& move, int count = 24) {
   std::vector<Point3> points;
   if (!move.start) {
     points.push_back(move.end);
@@ -64,42 +45,37 @@ inline std::vector<Point3> samplePoints(const RecordedMove& move, int count = 24
 
 // One radial pass as recorded: the helix arcs and the lead arcs around them.
 struct PassMotion {
-  std::vector<RecordedMove> helix;
-  std::optional<RecordedMove> leadIn;
-  std::optional<RecordedMove> leadOut;
-  std::optional<RecordedMove> entry;  // the straight move onto the lead-in arc
-  std::optional<RecordedMove> exit;   // the straight move off the lead-out arc
+  std::vector<PathMove> helix;
+  std::optional<PathMove> leadIn;
+  std::optional<PathMove> leadOut;
+  std::optional<PathMove> entry;  // the straight move onto the lead-in arc
+  std::optional<PathMove> exit;   // the straight move off the lead-out arc
 };
 
-// Helix arcs turn in the cutting direction about (nearly, for a cone) the
-// axis; arcs around the axis the other way are travel around the part.
-inline bool isHelixArc(const RecordedMove& m, const Point3& axis, double cuttingTurn) {
-  return m.kind == MoveKind::Arc && m.turn == cuttingTurn && planarDistance(m.centre, axis) < 0.1;
-}
-
-inline std::vector<PassMotion> splitPasses(const std::vector<RecordedMove>& moves,
-                                           const Point3& axis, double cuttingTurn) {
+// The passes of a recorded toolpath: every run of arcs about (nearly, for a cone) the axis
+// in the cutting direction, with the moves around it; arcs about the axis the other way
+// are travel around the part.
+inline std::vector<PassMotion> splitPasses(const std::vector<PathMove>& moves, const Point3& axis,
+                                           double cuttingTurn) {
   std::vector<PassMotion> passes;
-  const int n = static_cast<int>(moves.size());
-  for (int i = 0; i < n; ++i) {
-    if (!isHelixArc(moves[i], axis, cuttingTurn)) {
+  for (const HelixRun& run : helixRuns(moves, axis, 0.1, 0.0)) {
+    if (run.counterClockwise != (cuttingTurn > 0)) {
       continue;
     }
     PassMotion pass;
-    if (i >= 1 && moves[i - 1].kind == MoveKind::Arc) {
-      pass.leadIn = moves[i - 1];
-      if (i >= 2) {
-        pass.entry = moves[i - 2];
+    pass.helix.assign(moves.begin() + static_cast<long>(run.first),
+                      moves.begin() + static_cast<long>(run.last) + 1);
+    if (run.first >= 1 && moves[run.first - 1].kind == MoveKind::Arc) {
+      pass.leadIn = moves[run.first - 1];
+      if (run.first >= 2) {
+        pass.entry = moves[run.first - 2];
       }
     }
-    while (i < n && isHelixArc(moves[i], axis, cuttingTurn)) {
-      pass.helix.push_back(moves[i]);
-      ++i;
-    }
-    if (i < n && moves[i].kind == MoveKind::Arc) {
-      pass.leadOut = moves[i];
-      if (i + 1 < n) {
-        pass.exit = moves[i + 1];
+    const std::size_t after = run.last + 1;
+    if (after < moves.size() && moves[after].kind == MoveKind::Arc) {
+      pass.leadOut = moves[after];
+      if (after + 1 < moves.size()) {
+        pass.exit = moves[after + 1];
       }
     }
     passes.push_back(pass);

@@ -10,24 +10,13 @@
 #include <utility>
 #include <vector>
 
+#include "path_checks.h"
+#include "path_move.h"
 #include "util/nc_stream.h"
-
-enum class MoveKind { Rapid, Linear, Arc };
-
-struct RecordedMove {
-  MoveKind kind = MoveKind::Rapid;
-  std::optional<Point3> start;  // none for the first move of a stream
-  Point3 end;
-  Point3 centre;
-  // +1 when the arc turns counter-clockwise seen from +Z, -1 clockwise.
-  double turn = 0.0;
-  double feed = 0.0;
-  std::int32_t flags = 0;
-};
 
 class RecordingSink : public NCStreamDefaultImpl {
  public:
-  std::vector<RecordedMove> moves;
+  std::vector<PathMove> moves;
   std::vector<std::pair<std::string, std::string>> textParameters;
   bool sawNonFinite = false;
   // The motion record with this index (0 for the first) and every later one is refused.
@@ -38,18 +27,18 @@ class RecordingSink : public NCStreamDefaultImpl {
     return true;
   }
   bool rapid(const Point3& to, std::int32_t flags) override {
-    return record({MoveKind::Rapid, position_, to, {}, 0.0, 0.0, flags});
+    return record({MoveKind::Rapid, position_, to, {}, 0.0, 0.0, 0.0, flags});
   }
   bool linear(const Point3& to, double feed, std::int32_t flags) override {
-    return record({MoveKind::Linear, position_, to, {}, 0.0, feed, flags});
+    return record({MoveKind::Linear, position_, to, {}, 0.0, 0.0, feed, flags});
   }
   bool arcClockwise(const Point3& centre, const Point3& end, const Point3& normal, double feed,
                     std::int32_t flags) override {
-    return record({MoveKind::Arc, position_, end, centre, -normal.z, feed, flags});
+    return recordArc(centre, end, -normal.z, feed, flags);
   }
   bool arcCounterClockwise(const Point3& centre, const Point3& end, const Point3& normal,
                            double feed, std::int32_t flags) override {
-    return record({MoveKind::Arc, position_, end, centre, normal.z, feed, flags});
+    return recordArc(centre, end, normal.z, feed, flags);
   }
 
  private:
@@ -57,7 +46,14 @@ class RecordingSink : public NCStreamDefaultImpl {
     return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
   }
 
-  bool record(const RecordedMove& move) {
+  // The NC cycle splits every arc into pieces of less than a turn.
+  bool recordArc(const Point3& centre, const Point3& end, double turn, double feed,
+                 std::int32_t flags) {
+    const double sweep = position_ ? turnedAngle(centre, *position_, end, turn) : 0.0;
+    return record({MoveKind::Arc, position_, end, centre, turn, sweep, feed, flags});
+  }
+
+  bool record(const PathMove& move) {
     if (!finite(move.end) || !finite(move.centre) || !std::isfinite(move.feed)) {
       sawNonFinite = true;
     }

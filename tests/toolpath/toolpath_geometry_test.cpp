@@ -68,7 +68,7 @@ void runJob(Job& job, const ToolpathInputs& inputs) {
 void expectHelixFollowsTheThread(const Job& job, const std::vector<PassMotion>& passes) {
   const double pitch = job.params.toolPitch;
   for (const PassMotion& pass : passes) {
-    for (const RecordedMove& arc : pass.helix) {
+    for (const PathMove& arc : pass.helix) {
       const double angle = turnedAngle(job.axis, *arc.start, arc.end, arc.turn);
       const double counterClockwise = arc.turn * angle;
       // One pitch per turn, rising when turning counter-clockwise for a right
@@ -82,7 +82,7 @@ void expectWholeLengthCovered(const Job& job, const std::vector<PassMotion>& pas
   // Heights the tool's rows sweep, from the tip to the top row.
   std::vector<std::pair<double, double>> reach;
   for (const PassMotion& pass : passes) {
-    for (const RecordedMove& arc : pass.helix) {
+    for (const PathMove& arc : pass.helix) {
       const double lo = std::min(arc.start->z, arc.end.z);
       const double hi = std::max(arc.start->z, arc.end.z);
       reach.emplace_back(lo, hi + job.rowReach);
@@ -101,7 +101,7 @@ void expectWholeLengthCovered(const Job& job, const std::vector<PassMotion>& pas
 
 void expectFinishNeverExceeded(const Job& job) {
   const ToolpathParameters& p = job.params;
-  for (const RecordedMove& move : job.sink.moves) {
+  for (const PathMove& move : job.sink.moves) {
     for (const Point3& point : samplePoints(move)) {
       if (point.z >= p.top) {
         continue;  // above the part
@@ -118,7 +118,7 @@ void expectFinishNeverExceeded(const Job& job) {
 
 // A straight move that touches the circle about `centre` at `touch`, moving
 // in the circle's turning direction there.
-void expectAlongTangent(const RecordedMove& line, const Point3& centre, const Point3& touch,
+void expectAlongTangent(const PathMove& line, const Point3& centre, const Point3& touch,
                         double turn) {
   ASSERT_EQ(line.kind, MoveKind::Linear);
   const Point3 from = *line.start;
@@ -138,7 +138,7 @@ void expectAlongTangent(const RecordedMove& line, const Point3& centre, const Po
 // the stock, with the whole tool.
 void expectRapidsClearOfMaterial(const Job& job) {
   const ToolpathParameters& p = job.params;
-  for (const RecordedMove& move : job.sink.moves) {
+  for (const PathMove& move : job.sink.moves) {
     if (move.kind != MoveKind::Rapid) {
       continue;
     }
@@ -160,8 +160,8 @@ void expectTangentLeadsClearOfTheWall(const Job& job, const std::vector<PassMoti
   const ToolpathParameters& p = job.params;
   for (const PassMotion& pass : passes) {
     ASSERT_TRUE(pass.leadIn && pass.leadOut && pass.entry);
-    const RecordedMove& in = *pass.leadIn;
-    const RecordedMove& out = *pass.leadOut;
+    const PathMove& in = *pass.leadIn;
+    const PathMove& out = *pass.leadOut;
     EXPECT_EQ(in.turn, job.cuttingTurn);
     EXPECT_EQ(out.turn, job.cuttingTurn);
     // Tangent: the lead circle's centre lies on the line from the centre of the
@@ -202,15 +202,15 @@ void expectTangentLeadsClearOfTheWall(const Job& job, const std::vector<PassMoti
 
 void expectSafeApproachAndRetract(const Job& job) {
   const ToolpathParameters& p = job.params;
-  const std::vector<RecordedMove>& moves = job.sink.moves;
+  const std::vector<PathMove>& moves = job.sink.moves;
   EXPECT_EQ(moves.front().kind, MoveKind::Rapid);
   EXPECT_DOUBLE_EQ(moves.front().end.z, p.retractHeight);
-  const RecordedMove& last = moves.back();
+  const PathMove& last = moves.back();
   EXPECT_EQ(last.kind, MoveKind::Rapid);
   EXPECT_DOUBLE_EQ(last.end.z, p.retractHeight);
   EXPECT_DOUBLE_EQ(last.end.x, last.start->x);
   EXPECT_DOUBLE_EQ(last.end.y, last.start->y);
-  for (const RecordedMove& move : moves) {
+  for (const PathMove& move : moves) {
     EXPECT_LE(move.end.z, p.retractHeight + kTol);
   }
 }
@@ -271,7 +271,7 @@ Point3 planarDirection(const Point3& from, const Point3& to) {
   return {(to.x - from.x) / d, (to.y - from.y) / d, 0.0};
 }
 
-Point3 arcDirectionAt(const RecordedMove& arc, const Point3& at) {
+Point3 arcDirectionAt(const PathMove& arc, const Point3& at) {
   const Point3 radial = planarDirection(arc.centre, at);
   return Point3{-radial.y, radial.x, 0.0} * arc.turn;
 }
@@ -292,12 +292,12 @@ TEST_P(CompensatedThread, SwitchedAboveThePartAlongTheLeadArcs) {
   Job job;
   runJob(job, in);
   SCOPED_TRACE(toolpathTrace(job.params));
-  const std::vector<RecordedMove>& moves = job.sink.moves;
+  const std::vector<PathMove>& moves = job.sink.moves;
   const double switchLength = job.toolRadius + 1.0;
   int switchedOn = 0;
   int switchedOff = 0;
   for (std::size_t i = 1; i < moves.size(); ++i) {
-    const RecordedMove& move = moves[i];
+    const PathMove& move = moves[i];
     const bool on = move.flags != 0 && moves[i - 1].flags == 0;
     const bool off = move.flags == 0 && moves[i - 1].flags != 0;
     if (!on && !off) {
@@ -340,7 +340,7 @@ TEST_P(CompensatedThread, SwitchedAboveThePartAlongTheLeadArcs) {
   const std::vector<PassMotion> motion = splitPasses(moves, job.axis, job.cuttingTurn);
   ASSERT_EQ(static_cast<int>(motion.size()), passes);
   for (int k = 0; k < passes; ++k) {
-    for (const RecordedMove& arc : motion[static_cast<std::size_t>(k)].helix) {
+    for (const PathMove& arc : motion[static_cast<std::size_t>(k)].helix) {
       EXPECT_NEAR(planarDistance(arc.end, job.axis), job.params.passDiameter[k] / 2.0, 1e-9);
       EXPECT_NE(arc.flags, 0);
     }
@@ -375,7 +375,7 @@ TEST_P(TaperPipeThread, ConeFollowsTheTaper) {
   // a hundredth of a millimetre.
   const double inward = external ? -1.0 : 1.0;  // tool edge toward the material
   for (const PassMotion& pass : motion) {
-    for (const RecordedMove& arc : pass.helix) {
+    for (const PathMove& arc : pass.helix) {
       for (const Point3& point : samplePoints(arc)) {
         const double edge = planarDistance(point, job.axis) + inward * job.toolRadius;
         EXPECT_LE(inward * (edge - finishRadiusAt(job, point.z)), 0.01);

@@ -44,7 +44,7 @@ TEST_P(PlainInternalThread, MoveByMove) {
   const ToolpathParameters p = plainInternalThread(climb, false);
   SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
-  const std::vector<RecordedMove>& m = sink.moves;
+  const std::vector<PathMove>& m = sink.moves;
   const double turn = climb ? 1.0 : -1.0;  // internal climb turns counter-clockwise
   ASSERT_GE(m.size(), 9u);
 
@@ -75,7 +75,7 @@ TEST_P(PlainInternalThread, MoveByMove) {
   ASSERT_EQ(passes.size(), 1u);
   const PassMotion& pass = passes[0];
   double sweep = 0.0;
-  for (const RecordedMove& arc : pass.helix) {
+  for (const PathMove& arc : pass.helix) {
     sweep += turnedAngle(arc.centre, *arc.start, arc.end, arc.turn);
     EXPECT_EQ(arc.flags & ~NCFlagContinued, NCFlagCycleArc);
     EXPECT_EQ(arc.feed, p.helixFeed[0]);
@@ -89,7 +89,7 @@ TEST_P(PlainInternalThread, MoveByMove) {
   EXPECT_NEAR(planarDistance(pass.leadIn->centre, pass.leadIn->end), p.leadInRadius[0], 1e-9);
 
   // Lead-out, back to the axis, up to the retract height.
-  const RecordedMove& exit = m[m.size() - 2];
+  const PathMove& exit = m[m.size() - 2];
   EXPECT_EQ(exit.kind, MoveKind::Linear);
   EXPECT_NEAR(planarDistance(exit.end, {12, 7, 0}), 0.0, 1e-12);
   EXPECT_EQ(exit.end.z, pass.leadOut->end.z);
@@ -109,7 +109,7 @@ TEST_P(CompensatedInternalThread, MoveByMove) {
   const ToolpathParameters p = plainInternalThread(climb, true);
   SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
-  const std::vector<RecordedMove>& m = sink.moves;
+  const std::vector<PathMove>& m = sink.moves;
   const int comp = climb ? NCFlagCompensationLeft : NCFlagCompensationRight;
   const double turn = climb ? 1.0 : -1.0;
   ASSERT_GE(m.size(), 9u);
@@ -142,7 +142,7 @@ TEST_P(CompensatedInternalThread, MoveByMove) {
   const std::vector<PassMotion> passes = splitPasses(m, {12, 7, 0}, turn);
   ASSERT_EQ(passes.size(), 1u);
   const PassMotion& pass = passes[0];
-  for (const RecordedMove& arc : pass.helix) {
+  for (const PathMove& arc : pass.helix) {
     EXPECT_EQ(arc.flags & ~NCFlagContinued, comp | NCFlagCycleArc);
     EXPECT_NEAR(planarDistance(arc.end, {12, 7, 0}), 5.0, 1e-9);
   }
@@ -152,7 +152,7 @@ TEST_P(CompensatedInternalThread, MoveByMove) {
   EXPECT_EQ(pass.leadOut->flags, comp);
 
   // Straight up from the lead-out end, then compensation off at the retract height.
-  const RecordedMove& up = m[m.size() - 2];
+  const PathMove& up = m[m.size() - 2];
   EXPECT_EQ(up.kind, MoveKind::Rapid);
   EXPECT_EQ(up.flags, comp);
   EXPECT_EQ(planarDistance(up.end, pass.leadOut->end), 0.0);
@@ -213,7 +213,7 @@ TEST_P(TwoInternalPasses, StayInTheHole) {
   const ToolpathParameters p = deriveToolpathParameters(in);
   SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
-  const std::vector<RecordedMove>& m = sink.moves;
+  const std::vector<PathMove>& m = sink.moves;
   const double turn = climb ? 1.0 : -1.0;
   const std::vector<PassMotion> passes = splitPasses(m, {0, 0, 0}, turn);
   ASSERT_EQ(passes.size(), 2u);
@@ -226,7 +226,7 @@ TEST_P(TwoInternalPasses, StayInTheHole) {
   ++exitIndex;
   ASSERT_EQ(m[exitIndex].kind, MoveKind::Linear);
   const double leadInHeight = passes[1].entry->end.z;
-  std::vector<RecordedMove> between;
+  std::vector<PathMove> between;
   for (std::size_t i = exitIndex + 1; !(m[i].end == passes[1].entry->end); ++i) {
     between.push_back(m[i]);
   }
@@ -257,12 +257,12 @@ TEST(ExternalTravel, AroundThePartOnGrowingCircles) {
     const ToolpathParameters p = deriveToolpathParameters(in);
     SCOPED_TRACE(toolpathTrace(p));
     const RecordingSink sink = generate(p);
-    const std::vector<RecordedMove>& m = sink.moves;
+    const std::vector<PathMove>& m = sink.moves;
     const double cuttingTurn = -1.0;  // external climb
     double lastRadius = 0.0;
     int travelArcs = 0;
     for (std::size_t i = 1; i + 1 < m.size(); ++i) {
-      const RecordedMove& arc = m[i];
+      const PathMove& arc = m[i];
       if (arc.kind != MoveKind::Arc || arc.turn == cuttingTurn) {
         continue;
       }
@@ -295,8 +295,8 @@ TEST(ExternalTravel, NoArcWhenLeavingAndEnteringAtTheSameAngle) {
   p.leadDistance = 0.0;
   SCOPED_TRACE(toolpathTrace(p));
   const RecordingSink sink = generate(p);
-  const std::vector<RecordedMove>& m = sink.moves;
-  for (const RecordedMove& move : m) {
+  const std::vector<PathMove>& m = sink.moves;
+  for (const PathMove& move : m) {
     if (move.kind == MoveKind::Arc) {
       EXPECT_GT(planarDistance(*move.start, move.end), 1e-5) << "arc back to its start";
     }
@@ -344,11 +344,11 @@ TEST_P(CompensatedRadii, PathOnTheContourAndLeadsOffsetByTheToolRadius) {
   const double turn = c.external ? -1.0 : 1.0;
   const std::vector<PassMotion> passes = splitPasses(sink.moves, {0, 0, 0}, turn);
   ASSERT_EQ(passes.size(), 1u);
-  for (const RecordedMove& arc : passes[0].helix) {
+  for (const PathMove& arc : passes[0].helix) {
     EXPECT_NEAR(planarDistance(arc.end, {0, 0, 0}), c.pathRadius, 1e-9);
   }
-  const RecordedMove& entryArc = *passes[0].leadIn;
-  const RecordedMove& exitArc = *passes[0].leadOut;
+  const PathMove& entryArc = *passes[0].leadIn;
+  const PathMove& exitArc = *passes[0].leadOut;
   EXPECT_NEAR(planarDistance(entryArc.end, entryArc.centre), p.leadInRadius[0] + c.leadGrowth,
               1e-9);
   EXPECT_NEAR(planarDistance(*exitArc.start, exitArc.centre), p.leadOutRadius[0] + c.leadGrowth,
