@@ -49,10 +49,16 @@ void WizardController::languageRegionClicked() {
 }
 
 void WizardController::copyClicked() {
+  if (!programShown()) {
+    return;
+  }
   runHook(hooks_.copyNcCode);
 }
 
 void WizardController::saveClicked() {
+  if (!programShown()) {
+    return;
+  }
   runHook(hooks_.saveNcCode);
 }
 
