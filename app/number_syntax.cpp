@@ -1,5 +1,6 @@
 #include "app/number_syntax.h"
 
+#include <array>
 #include <cctype>
 
 namespace {
@@ -113,4 +114,10 @@ class NumberSyntax {
 bool isNumberText(std::string_view text, std::span<const std::string_view> units) {
   NumberSyntax syntax(text);
   return syntax.number() && syntax.restIsUnit(units);
+}
+
+bool isLengthText(std::string_view text) {
+  static constexpr std::array<std::string_view, 6> kLengthUnits = {"mm", "MM",   "in",
+                                                                   "IN", "inch", "INCH"};
+  return isNumberText(text, kLengthUnits);
 }

@@ -17,3 +17,7 @@ bool isNumberText(std::string_view text, std::span<const std::string_view> units
 inline bool isNumberText(std::string_view text, std::initializer_list<std::string_view> units) {
   return isNumberText(text, std::span<const std::string_view>(units.begin(), units.size()));
 }
+
+// A length as the length readers take it: a number, optionally followed by
+// mm or in (inch) in the letter cases they know.
+bool isLengthText(std::string_view text);

@@ -1,6 +1,5 @@
 #include "app/page_checks.h"
 
-#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <span>
@@ -21,8 +20,6 @@ constexpr int kCustomMetricThreadType = 1;
 constexpr int kExternal = 1;
 constexpr double kMaxPercent = 100;
 
-// The units the length readers understand, in the letter cases they know.
-constexpr std::array<std::string_view, 6> kLengthUnits = {"mm", "MM", "in", "IN", "inch", "INCH"};
 constexpr std::span<const std::string_view> kNoUnits;
 
 bool isPosition(int id) {
@@ -76,11 +73,10 @@ std::optional<InputProblem> aboveZero(const FormModel& form, int id) {
 
 std::optional<InputProblem> checkThreadPageNumbers(const FormModel& form) {
   constexpr const char* kLengthPattern = "%1: \"%2\" is not a length in mm or in";
-  if (auto bad = notANumber(form, ctl::kLengthDepth, kLengthUnits, kLengthPattern)) {
-    return bad;
-  }
-  if (auto bad = notANumber(form, ctl::kDrillHole, kLengthUnits, kLengthPattern)) {
-    return bad;
+  for (int id : {ctl::kLengthDepth, ctl::kDrillHole}) {
+    if (!isLengthText(eightBitText(form.text(id)))) {
+      return problem(form, id, kLengthPattern);
+    }
   }
   if (form.choice(ctl::kThreadType) == kCustomMetricThreadType &&
       form.control(ctl::kCustomDiameter).visible) {

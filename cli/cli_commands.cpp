@@ -134,6 +134,11 @@ int runGenerateCommand(const CliOptions& options, std::ostream& out, std::ostrea
     printThreadInfo(wizard, err);
   }
   const std::string ncCode = wizard.form().text(ctl::kNcCode);
+  // Without a program no file is written: a setup sheet alone would describe
+  // a job that has nothing to run.
+  if (ncCode.empty()) {
+    throw CliFailure(kExitGeneration, "no NC program was generated");
+  }
   OutputFiles files;
   if (generate.output) {
     files.add(*generate.output, ncCode);

@@ -130,6 +130,11 @@ void writeCompensationBox(SheetWriter& out, const SetupSheet& sheet) {
   out.raw(" : " + fixed(sheet.commentRprg, 3));
   out.raw(kBoxGap);
   out.raw("</td></tr>");
+  if (!sheet.gaugeTool && sheet.classOnlyInComment) {
+    out.raw("<tr><td>");
+    out.label(kClassOnlyInCommentNote);
+    out.raw("</td></tr>");
+  }
   out.raw("</table></center>");
 }
 

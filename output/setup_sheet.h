@@ -41,6 +41,10 @@ struct SetupSheet {
   std::string className;
   double fitPercent = 0.0;
   double commentRprg = 0.0;
+  // Without radius compensation an internal thread is cut on its nominal
+  // diameter: the class and fit then do not change the cut, and the sheet
+  // says so.
+  bool classOnlyInComment = false;
 
   std::string ncCode;
 };
@@ -50,6 +54,11 @@ inline constexpr std::string_view kSetupSheetTopLogo =
     "https://www.norvane.com/velk-helicor/images/setup-sheet-top.png";
 inline constexpr std::string_view kSetupSheetBottomLogo =
     "https://www.norvane.com/velk-helicor/images/setup-sheet-bottom.png";
+
+// The note of an internal thread cut without radius compensation.
+inline constexpr std::string_view kClassOnlyInCommentNote =
+    "Without radius compensation the tool centre follows the nominal diameter: the class and "
+    "fit do not change the cut, the RPRG value goes only into the comment of the program.";
 
 // Gives a label in the report's language (UTF-8).
 using LabelTranslator = std::function<std::string(std::string_view)>;

@@ -137,6 +137,17 @@ TEST(SetupSheet, CompensationBoxShowsClassAndFitOnlyForThreadTools) {
   EXPECT_FALSE(contains(pipe, "Class"));
 }
 
+TEST(SetupSheet, SaysWhenTheClassDoesNotChangeTheCut) {
+  SetupSheet sheet = sampleSheet();
+  const std::string note(kClassOnlyInCommentNote);
+  EXPECT_FALSE(contains(render(sheet), note));
+  sheet.classOnlyInComment = true;
+  EXPECT_EQ(count(render(sheet), note), 1u);
+  // A pipe-thread tool shows no class to begin with.
+  sheet.gaugeTool = true;
+  EXPECT_FALSE(contains(render(sheet), note));
+}
+
 struct SplitCase {
   std::string ncCode;
   std::string firstColumnEnd;  // the line the first column ends with
