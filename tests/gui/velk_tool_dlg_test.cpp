@@ -300,14 +300,19 @@ TEST_F(WizardWindow, AnEmptyThreadmillListSaysWhyAndNextRepeatsIt) {
   ASSERT_EQ(page(), 1);
   auto* list = widget<QTreeWidget>(ctl::kThreadmillList);
   ASSERT_EQ(list->topLevelItemCount(), 1);
-  const QString reason = list->topLevelItem(0)->text(0);
-  EXPECT_TRUE(reason.contains("drill hole of 2.00 mm")) << reason.toStdString();
-  EXPECT_EQ(list->topLevelItem(0)->flags(), Qt::NoItemFlags) << "the line is no threadmill";
+  const std::string reason = form().control(ctl::kThreadmillList).text;
+  EXPECT_NE(reason.find("drill hole of 2.00 mm"), std::string::npos) << reason;
+  // Why on the first line, what to change on the second.
+  const QStringList lines = list->topLevelItem(0)->text(0).split('\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ((lines[0] + " " + lines[1]).toStdString(), reason);
+  EXPECT_TRUE(lines[1].startsWith("make the drill hole larger")) << lines[1].toStdString();
+  EXPECT_FALSE(list->topLevelItem(0)->flags() & Qt::ItemIsSelectable) << "the line is no tool";
   EXPECT_TRUE(form().control(ctl::kThreadmillList).entries.empty());
 
   controller().nextClicked();
   EXPECT_EQ(page(), 1);
-  EXPECT_EQ(boxes_, (std::vector<std::string>{reason.toStdString()}));
+  EXPECT_EQ(boxes_, (std::vector<std::string>{reason}));
 
   // A drill hole the threadmills fit into lists them again.
   controller().prevClicked();
@@ -317,7 +322,7 @@ TEST_F(WizardWindow, AnEmptyThreadmillListSaysWhyAndNextRepeatsIt) {
   EXPECT_FALSE(form().control(ctl::kThreadmillList).entries.empty());
   EXPECT_EQ(list->topLevelItemCount(),
             static_cast<int>(form().control(ctl::kThreadmillList).entries.size()));
-  EXPECT_NE(list->topLevelItem(0)->flags(), Qt::NoItemFlags);
+  EXPECT_TRUE(list->topLevelItem(0)->flags() & Qt::ItemIsSelectable);
 }
 
 }  // namespace
