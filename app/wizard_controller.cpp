@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/compensation_note.h"
 #include "app/control_ids.h"
 #include "app/control_layout.h"
 #include "app/field_reading.h"
@@ -92,6 +93,7 @@ void WizardController::navigate(int direction) {
     updatePictureIndex();
     runHook(hooks_.repaintPicture);
   }
+  updateCompensationNote();
 }
 
 bool WizardController::mayLeavePage(int from, int direction) {
@@ -214,6 +216,17 @@ void WizardController::enterPage(int page) {
     default:
       break;
   }
+}
+
+void WizardController::updateCompensationNote() {
+  // Without compensation the tool centre of an internal metric or Unified
+  // thread follows the nominal diameter; the class only reaches the comment.
+  constexpr int kLastToleranceType = 2;
+  const bool applies = state_.currentPage == 3 && form_.choice(ctl::kRadiusCompensation) == 0 &&
+                       form_.choice(ctl::kInternalExternal) == 0 &&
+                       form_.choice(ctl::kThreadType) <= kLastToleranceType;
+  form_.setText(ctl::kCompensationNote, applies ? translateText(kCompensationNoteText) : "");
+  form_.showControl(ctl::kCompensationNote, applies);
 }
 
 void WizardController::clearProgram() {

@@ -74,6 +74,8 @@ class WizardController {
   bool leaveThreadmillPage(int target);
   void enterPage(int page);
   void writeCompensationValue();
+  // The note below the compensation list of the Format Output page.
+  void updateCompensationNote();
   // Empties the NC code page and disables Copy and Save.
   void clearProgram();
   // True while the NC code page shows a program generated from the current

@@ -55,11 +55,6 @@ inline constexpr std::string_view kSetupSheetTopLogo =
 inline constexpr std::string_view kSetupSheetBottomLogo =
     "https://www.norvane.com/velk-helicor/images/setup-sheet-bottom.png";
 
-// The note of an internal thread cut without radius compensation.
-inline constexpr std::string_view kClassOnlyInCommentNote =
-    "Without radius compensation the tool centre follows the nominal diameter: the class and "
-    "fit do not change the cut, the RPRG value goes only into the comment of the program.";
-
 // Gives a label in the report's language (UTF-8).
 using LabelTranslator = std::function<std::string(std::string_view)>;
 

@@ -51,7 +51,7 @@ TEST(CliEndToEnd, GeneratesTheProgramAndEveryRequestedFile) {
   EXPECT_TRUE(contains(sheet, "<td>CNC Type</td><td>: FANUC</td>"));
   // An internal thread without compensation: the sheet says the class does
   // not change the cut.
-  EXPECT_TRUE(contains(sheet, "the class and fit do not change the cut")) << sheet;
+  EXPECT_TRUE(contains(sheet, "class and fit do not change the cut")) << sheet;
 
   const std::string json = folder.read("job.json");
   for (const char* key : {"\"cycle_time_s\":",

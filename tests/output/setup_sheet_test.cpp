@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/compensation_note.h"
 #include "output/html_text.h"
 
 namespace {
@@ -139,7 +140,7 @@ TEST(SetupSheet, CompensationBoxShowsClassAndFitOnlyForThreadTools) {
 
 TEST(SetupSheet, SaysWhenTheClassDoesNotChangeTheCut) {
   SetupSheet sheet = sampleSheet();
-  const std::string note(kClassOnlyInCommentNote);
+  const std::string note(kCompensationNoteText);
   EXPECT_FALSE(contains(render(sheet), note));
   sheet.classOnlyInComment = true;
   EXPECT_EQ(count(render(sheet), note), 1u);
