@@ -171,6 +171,12 @@ TEST(CliEndToEnd, ListsFollowTheChoices) {
   const auto pitches = runCli({"list", "pitches", "--diameter", "M10"});
   EXPECT_TRUE(contains("\n" + pitches.out, "\n1.5\n"));
 
+  // No threadmill enters a 2 mm hole: nothing is listed, and err says why.
+  const auto none = runCli(with({"list", "tools"}, with(kM10, {"--drill", "2"})));
+  ASSERT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_TRUE(none.out.empty());
+  EXPECT_TRUE(contains(none.err, "drill hole of 2.00 mm")) << none.err;
+
   const auto tools = runCli(with({"list", "tools"}, kM10));
   ASSERT_EQ(tools.exitCode, 0) << tools.err;
   ASSERT_FALSE(lines(tools.out).empty());
@@ -181,6 +187,12 @@ TEST(CliEndToEnd, ListsFollowTheChoices) {
 }
 
 TEST(CliEndToEnd, ChosenThreadmillIsTheOneUsed) {
+  // No threadmill enters a 2 mm hole: nothing is listed, and err says why.
+  const auto none = runCli(with({"list", "tools"}, with(kM10, {"--drill", "2"})));
+  ASSERT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_TRUE(none.out.empty());
+  EXPECT_TRUE(contains(none.err, "drill hole of 2.00 mm")) << none.err;
+
   const auto tools = runCli(with({"list", "tools"}, kM10));
   ASSERT_GE(lines(tools.out).size(), 2u);
   const std::string second = lines(tools.out)[1];
