@@ -56,6 +56,8 @@ inline constexpr int kLengthOffset = 1036;
 inline constexpr int kDiameterOffset = 1037;
 inline constexpr int kRadiusCompensation = 1056;
 inline constexpr int kCompensationValue = 1043;  // never shown
+// Shown only on this page when the class cannot change the cut.
+inline constexpr int kCompensationNote = 1057;
 
 // Page 4: "NC Code"
 inline constexpr int kNcCode = 1023;

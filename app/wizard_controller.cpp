@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "app/compensation_note.h"
 #include "app/control_ids.h"
 #include "app/control_layout.h"
 #include "app/field_reading.h"
 #include "app/form_model.h"
 #include "app/language.h"
+#include "app/page_checks.h"
 #include "app/picture_index.h"
 #include "app/ui_services.h"
 #include "app/value_text.h"
@@ -47,13 +49,18 @@ void WizardController::navigate(int direction) {
   }
   const bool pageChanges = to != from;
 
-  if (from == 0 && !pageZeroInputValid()) {
+  if (!mayLeavePage(from, direction)) {
     return;
   }
   if (from == 1 && !leaveThreadmillPage(to)) {
     return;
   }
   if (pageChanges) {
+    if (from == kLastPage) {
+      // The program belongs to the inputs it was made from; once the user
+      // goes back to change them it must not be copied or saved any more.
+      clearProgram();
+    }
     if (from >= 0) {
       showPage(from, false);
     }
@@ -74,6 +81,8 @@ void WizardController::navigate(int direction) {
   form_.setEnabled(ctl::kPrev, to != 0);
   form_.setEnabled(ctl::kStart, to != 0);
   form_.setEnabled(ctl::kNext, to != kLastPage);
+  form_.setEnabled(ctl::kCopy, programShown());
+  form_.setEnabled(ctl::kSave, programShown());
   if (pageChanges) {
     form_.setText(ctl::kCaption, translateText(kPageCaptions[static_cast<std::size_t>(to)]));
     if (to == 1) {
@@ -84,9 +93,49 @@ void WizardController::navigate(int direction) {
     updatePictureIndex();
     runHook(hooks_.repaintPicture);
   }
+  updateCompensationNote();
+}
+
+bool WizardController::mayLeavePage(int from, int direction) {
+  switch (from) {
+    case 0:
+      return pageZeroInputValid();
+    // Going back never loses anything, so only "Next >" checks these pages.
+    case 2:
+      return direction <= 0 || accepted(checkMaterialPageNumbers(form_));
+    case 3:
+      return direction <= 0 || (accepted(checkOutputPageNumbers(form_)) && programNameAccepted());
+    default:
+      return true;
+  }
+}
+
+bool WizardController::accepted(const std::optional<InputProblem>& problem) {
+  if (!problem) {
+    return true;
+  }
+  ui_.showError(translateText("Error"), problem->message);
+  if (problem->focusId != 0) {
+    ui_.focusControl(problem->focusId, true);
+  }
+  return false;
+}
+
+bool WizardController::programNameAccepted() {
+  if (!hooks_.checkProgramName) {
+    return true;
+  }
+  const std::string refusal = hooks_.checkProgramName();
+  if (refusal.empty()) {
+    return true;
+  }
+  return accepted(InputProblem{refusal, ctl::kProgramName});
 }
 
 bool WizardController::pageZeroInputValid() {
+  if (!accepted(checkThreadPageNumbers(form_))) {
+    return false;
+  }
   if (fieldValue(form_, ctl::kLengthDepth, false, false) <= 0) {
     showError("Thread length / depth ( L ) must be > 0", ctl::kLengthDepth);
     return false;
@@ -117,6 +166,11 @@ bool WizardController::pageZeroInputValid() {
 bool WizardController::leaveThreadmillPage(int target) {
   const Control& list = form_.control(ctl::kThreadmillList);
   if (list.entries.empty() && target > 1) {
+    // The list area already says why it is empty; "Next >" says it once more
+    // rather than doing nothing.
+    if (!list.text.empty()) {
+      ui_.showError(translateText("Error"), list.text);
+    }
     return false;
   }
   if (list.choice < 0) {
@@ -152,6 +206,9 @@ void WizardController::enterPage(int page) {
       break;
     case 4:
       setPictureIndex(-1);
+      // A failed generation leaves the page empty rather than showing the
+      // program of an earlier job.
+      clearProgram();
       ui_.setWaitCursor(true);
       runHook(hooks_.generate);
       ui_.setWaitCursor(false);
@@ -159,6 +216,27 @@ void WizardController::enterPage(int page) {
     default:
       break;
   }
+}
+
+void WizardController::updateCompensationNote() {
+  // Without compensation the tool centre of an internal metric or Unified
+  // thread follows the nominal diameter; the class only reaches the comment.
+  constexpr int kLastToleranceType = 2;
+  const bool applies = state_.currentPage == 3 && form_.choice(ctl::kRadiusCompensation) == 0 &&
+                       form_.choice(ctl::kInternalExternal) == 0 &&
+                       form_.choice(ctl::kThreadType) <= kLastToleranceType;
+  form_.setText(ctl::kCompensationNote, applies ? translateText(kCompensationNoteText) : "");
+  form_.showControl(ctl::kCompensationNote, applies);
+}
+
+void WizardController::clearProgram() {
+  form_.setText(ctl::kNcCode, std::string());
+  form_.setEnabled(ctl::kCopy, false);
+  form_.setEnabled(ctl::kSave, false);
+}
+
+bool WizardController::programShown() const {
+  return state_.currentPage == kLastPage && !form_.text(ctl::kNcCode).empty();
 }
 
 void WizardController::writeCompensationValue() {

@@ -5,10 +5,12 @@
 // window forwards its events here; the controller changes the form model and
 // asks the platform through UiServices.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "app/page_checks.h"
 #include "app/wizard_hooks.h"
 #include "app/wizard_state.h"
 
@@ -64,10 +66,21 @@ class WizardController {
   const std::vector<int>& pageControls(int page) const;
 
  private:
+  // The checks of the page being left; a refusal is shown and the page stays.
+  bool mayLeavePage(int from, int direction);
   bool pageZeroInputValid();
+  bool accepted(const std::optional<InputProblem>& problem);
+  bool programNameAccepted();
   bool leaveThreadmillPage(int target);
   void enterPage(int page);
   void writeCompensationValue();
+  // The note below the compensation list of the Format Output page.
+  void updateCompensationNote();
+  // Empties the NC code page and disables Copy and Save.
+  void clearProgram();
+  // True while the NC code page shows a program generated from the current
+  // inputs: only then do Copy and Save act.
+  bool programShown() const;
   void showPage(int page, bool show);
   void setPictureIndex(int index);
   void showError(const char* key, int focusId);

@@ -49,10 +49,16 @@ void WizardController::languageRegionClicked() {
 }
 
 void WizardController::copyClicked() {
+  if (!programShown()) {
+    return;
+  }
   runHook(hooks_.copyNcCode);
 }
 
 void WizardController::saveClicked() {
+  if (!programShown()) {
+    return;
+  }
   runHook(hooks_.saveNcCode);
 }
 
@@ -85,9 +91,12 @@ void WizardController::selectionChanged(int id) {
     case ctl::kPassCount:
       runHook(hooks_.computePassData);
       break;
+    case ctl::kRadiusCompensation:
+      updatePictureIndex();
+      updateCompensationNote();
+      break;
     case ctl::kPassType:
     case ctl::kClimbConventional:
-    case ctl::kRadiusCompensation:
       updatePictureIndex();
       break;
     default:

@@ -5,6 +5,7 @@
 // answers "unknown", and what depends on the answer is skipped).
 
 #include <functional>
+#include <string>
 
 struct WizardHooks {
   // Start-up
@@ -41,6 +42,9 @@ struct WizardHooks {
   // of the threadmill in use.
   std::function<double()> computeRprg;
   std::function<bool()> selectedToolIsMetric;
+  // Why the chosen control refuses the program name, in the control's own
+  // words; empty when it takes the name.
+  std::function<std::string()> checkProgramName;
 
   // Page "NC Code"
   std::function<void()> generate;

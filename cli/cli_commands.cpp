@@ -74,7 +74,7 @@ void walkTo(int page, JobChoices& choices) {
 
 }  // namespace
 
-int runListCommand(const CliOptions& options, std::ostream& out) {
+int runListCommand(const CliOptions& options, std::ostream& out, std::ostream& err) {
   CliWizard wizard(options.global);
   JobChoices choices(wizard, options.job);
   const FormModel& form = wizard.form();
@@ -99,6 +99,9 @@ int runListCommand(const CliOptions& options, std::ostream& out) {
       walkTo(0, choices);
       choices.next();
       printThreadmillRows(form, out);
+      if (form.control(ctl::kThreadmillList).entries.empty()) {
+        err << form.text(ctl::kThreadmillList) << '\n';
+      }
       break;
     case ListTarget::Materials:
       walkTo(1, choices);
@@ -134,6 +137,11 @@ int runGenerateCommand(const CliOptions& options, std::ostream& out, std::ostrea
     printThreadInfo(wizard, err);
   }
   const std::string ncCode = wizard.form().text(ctl::kNcCode);
+  // Without a program no file is written: a setup sheet alone would describe
+  // a job that has nothing to run.
+  if (ncCode.empty()) {
+    throw CliFailure(kExitGeneration, "no NC program was generated");
+  }
   OutputFiles files;
   if (generate.output) {
     files.add(*generate.output, ncCode);

@@ -75,7 +75,8 @@ void JobChoices::next() {
     return;
   }
   if (!errors.empty()) {
-    throw CliFailure(kExitRefused, joinedMessages(errors));
+    const std::string prefix = before == 1 ? "No threadmill fits these choices: " : "";
+    throw CliFailure(kExitRefused, prefix + joinedMessages(errors));
   }
   if (after == before) {
     throw CliFailure(kExitRefused,

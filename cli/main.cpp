@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
         std::cout << cliHelpText();
         return kExitSuccess;
       case CliCommand::List:
-        return runListCommand(options, std::cout);
+        return runListCommand(options, std::cout, std::cerr);
       case CliCommand::Generate:
         return runGenerateCommand(options, std::cout, std::cerr);
     }

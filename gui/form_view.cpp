@@ -314,7 +314,9 @@ void FormView::renderThreadmillList(const Control& control, QTreeWidget* list) {
           column, right ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     }
   }
-  if (!sameRows(*list, control.entries)) {
+  if (control.entries.empty() && !control.text.empty()) {
+    renderEmptyListReason(control.text, list);
+  } else if (!sameRows(*list, control.entries)) {
     list->clear();
     for (const ListEntry& entry : control.entries) {
       auto* item = new QTreeWidgetItem(list);
@@ -336,6 +338,26 @@ void FormView::renderThreadmillList(const Control& control, QTreeWidget* list) {
     list->setCurrentItem(chosen);
     list->scrollToItem(chosen);
   }
+}
+
+// One row across every column that no one can select: the list says why it
+// has no threadmill where the threadmills would be. What to change goes on a
+// line of its own, so that neither part is cut off at the list's edge.
+void FormView::renderEmptyListReason(const std::string& reason, QTreeWidget* list) {
+  QString text = qt(reason);
+  const auto split = text.indexOf(": ");
+  if (split >= 0) {
+    text.replace(split, 2, ":\n");
+  }
+  if (list->topLevelItemCount() == 1 && list->topLevelItem(0)->text(0) == text) {
+    return;
+  }
+  list->clear();
+  auto* item = new QTreeWidgetItem(list);
+  item->setText(0, text);
+  item->setToolTip(0, qt(reason));
+  item->setFlags(Qt::ItemIsEnabled);
+  item->setFirstColumnSpanned(true);
 }
 
 void FormView::fitThreadmillColumns() {

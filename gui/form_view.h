@@ -5,6 +5,7 @@
 
 #include <QObject>
 #include <QWidget>
+#include <string>
 #include <vector>
 
 #include "gui/window_geometry.h"
@@ -43,6 +44,7 @@ class FormView : public QObject {
   void connectEvents(const Control& control, QWidget* widget);
   void render(const Control& control);
   void renderThreadmillList(const Control& control, QTreeWidget* list);
+  void renderEmptyListReason(const std::string& reason, QTreeWidget* list);
   std::size_t indexOf(const Control& control) const;
 
   FormModel& form_;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "app/compensation_note.h"
 #include "output/html_text.h"
 
 namespace {
@@ -130,6 +131,11 @@ void writeCompensationBox(SheetWriter& out, const SetupSheet& sheet) {
   out.raw(" : " + fixed(sheet.commentRprg, 3));
   out.raw(kBoxGap);
   out.raw("</td></tr>");
+  if (!sheet.gaugeTool && sheet.classOnlyInComment) {
+    out.raw("<tr><td>");
+    out.label(kCompensationNoteText);
+    out.raw("</td></tr>");
+  }
   out.raw("</table></center>");
 }
 

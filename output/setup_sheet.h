@@ -41,6 +41,10 @@ struct SetupSheet {
   std::string className;
   double fitPercent = 0.0;
   double commentRprg = 0.0;
+  // Without radius compensation an internal thread is cut on its nominal
+  // diameter: the class and fit then do not change the cut, and the sheet
+  // says so.
+  bool classOnlyInComment = false;
 
   std::string ncCode;
 };

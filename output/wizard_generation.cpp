@@ -8,6 +8,7 @@
 #include "app/value_text.h"
 #include "app/wizard_hooks.h"
 #include "app/wizard_state.h"
+#include "output/program_name_check.h"
 #include "thread/thread_dimensions.h"
 #include "toolpath/parameter_derivation.h"
 #include "toolpath/thread_mill_toolpath.h"
@@ -43,8 +44,8 @@ GenerationSteps WizardGeneration::generationSteps() {
   steps.deriveJob = [this] { return deriveJob(); };
   steps.emitToolpath = [this](const ToolpathParameters& parameters, util::NCStream& sink) {
     const ToolpathResult result = generateToolpath(parameters, sink);
-    if (!result.succeeded() && !result.message().empty()) {
-      ui_.showError(translateText("Error"), result.message());
+    if (!result.succeeded()) {
+      ui_.showError(translateText("Error"), translateText(result.message()));
     }
     return result.succeeded();
   };
@@ -57,6 +58,11 @@ GenerationSteps WizardGeneration::generationSteps() {
 void WizardGeneration::installHooks(WizardHooks& hooks) {
   hooks.fillCncTypes = [this] { fillCncTypes(); };
   hooks.generate = [this] { generate(); };
+  hooks.checkProgramName = [this] {
+    const std::string post = chosenPostFile();
+    return post.empty() ? std::string()
+                        : programNameRefusal(post, page_.thread.form.text(ctl::kProgramName));
+  };
   hooks.deleteTemporaryFiles = [this] { driver_.deleteTemporaryFiles(); };
 }
 
@@ -70,9 +76,9 @@ void WizardGeneration::fillCncTypes() {
 
 bool WizardGeneration::generate() {
   GenerationResult result = driver_.generate(ui_.shiftKeyDown());
-  if (result.succeeded) {
-    page_.thread.form.setText(ctl::kNcCode, result.ncCode);
-  }
+  // After a failure the field holds nothing: a program of an earlier job must
+  // never pass for this one's.
+  page_.thread.form.setText(ctl::kNcCode, result.succeeded ? result.ncCode : std::string());
   return result.succeeded;
 }
 
@@ -129,6 +135,7 @@ SetupSheet WizardGeneration::setupSheet() const {
   sheet.className = form.chosenEntryText(ctl::kClass);
   sheet.fitPercent = numberIn(form, parameters.external ? ctl::kFitExternal : ctl::kFitInternal);
   sheet.commentRprg = parameters.commentRprg;
+  sheet.classOnlyInComment = !parameters.external && !parameters.radiusCompensation;
   sheet.ncCode = form.text(ctl::kNcCode);
   return sheet;
 }

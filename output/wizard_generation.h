@@ -35,7 +35,7 @@ class WizardGeneration {
   // entry's item data is its position in postConfigurations().
   void fillCncTypes();
   // Generates the NC program of the current job into the NC code field. After
-  // a failure (already shown) the field keeps what it held; gives false.
+  // a failure (already shown) the field is empty; gives false.
   bool generate();
 
   // Every input of the toolpath, read from the wizard as it stands.

@@ -9,11 +9,11 @@ namespace {
 constexpr double kSameValue = 0.00001;
 
 template <typename Row>
-ClassSet classesOfLargestGroup(std::span<const Row> table, double pitch, double diameterMm) {
+ClassSet classesOfMetricGroup(std::span<const Row> table, double pitch, double diameterMm) {
   ClassSet classes = 0;
   double group = 0;
   for (const Row& row : table) {
-    if (!rowServes(row, diameterMm, pitch, kPitchTolerance)) {
+    if (!rowServes(row, diameterMm, pitch, kPitchTolerance, DiameterGroups::IsoRanges)) {
       continue;
     }
     if (std::abs(row.d_min - group) >= kSameValue) {
@@ -32,6 +32,6 @@ ClassSet availableClasses(bool metric, bool external, double pitch, double diame
     return external ? classBits("1A") | classBits("2A") | classBits("3A")
                     : classBits("1B") | classBits("2B") | classBits("3B");
   }
-  return external ? classesOfLargestGroup(metricExternalTolerances(), pitch, diameterMm)
-                  : classesOfLargestGroup(metricInternalTolerances(), pitch, diameterMm);
+  return external ? classesOfMetricGroup(metricExternalTolerances(), pitch, diameterMm)
+                  : classesOfMetricGroup(metricInternalTolerances(), pitch, diameterMm);
 }

@@ -90,18 +90,19 @@ double computeRprg(const FormModel& form, const ToolRecord& selected, const Thre
   const std::string toleranceClass = form.chosenEntryText(ctl::kClass);
   const double pitch = selected.pitchInMm();
   const double diameter = spec.nominal_diameter_mm;
+  const DiameterGroups groups = metric ? DiameterGroups::IsoRanges : DiameterGroups::NominalSizes;
 
   if (!threadIsInternal(form, selected)) {
     const auto table = metric ? metricExternalTolerances() : unifiedExternalTolerances();
     const double tolerance = metric ? kPitchTolerance : kUnifiedExternalPitchTolerance;
     const ExternalToleranceRow* row =
-        findToleranceRow(table, diameter, pitch, tolerance, toleranceClass);
+        findToleranceRow(table, diameter, pitch, tolerance, toleranceClass, groups);
     return externalRprg(selected.dc, row != nullptr ? row->es : 0.0, row != nullptr ? row->ei : 0.0,
                         fieldValue(form, ctl::kFitExternal, false, false));
   }
   const auto table = metric ? metricInternalTolerances() : unifiedInternalTolerances();
   const InternalToleranceRow* row =
-      findToleranceRow(table, diameter, pitch, kPitchTolerance, toleranceClass);
+      findToleranceRow(table, diameter, pitch, kPitchTolerance, toleranceClass, groups);
   // A class without a row aims at the basic size rather than below it.
   const double td2 = row != nullptr ? row->td2 : 0.0;
   return internalRprg(selected, pitch, diameter, td2,

@@ -6,6 +6,7 @@
 #include "app/field_reading.h"
 #include "app/form_model.h"
 #include "app/language.h"
+#include "app/number_syntax.h"
 #include "app/value_text.h"
 #include "app/wizard_state.h"
 #include "thread/available_classes.h"
@@ -246,10 +247,15 @@ void computeThread(const ThreadPage& page) {
 double readThreadLength(const ThreadPage& page) {
   computeThread(page);
   const ToolRecord& tool = page.catalogue.tools.at(page.wizard.selectedThreadmill);
-  const double length = lengthInToolUnit(page.form.text(ctl::kLengthDepth), tool.is_metric);
-  const std::string shown =
-      formatNumber(length, false, tool.is_metric ? -2 : -4) + (tool.is_metric ? " mm" : " in");
-  page.form.setText(ctl::kLengthDepth, shown);
+  const std::string& typed = page.form.text(ctl::kLengthDepth);
+  const double length = lengthInToolUnit(typed, tool.is_metric);
+  // A text that is no length stays as typed, for "Next >" to refuse it:
+  // re-showing "15abc" as "15.00 mm" would make a different job of it unseen.
+  if (isLengthText(eightBitText(typed))) {
+    const std::string shown =
+        formatNumber(length, false, tool.is_metric ? -2 : -4) + (tool.is_metric ? " mm" : " in");
+    page.form.setText(ctl::kLengthDepth, shown);
+  }
   return tool.is_metric ? length : length * kMillimetresPerInch;
 }
 

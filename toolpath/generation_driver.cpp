@@ -77,7 +77,8 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     if (!runJobInto(analysis, analysed, steps_.emitToolpath) ||
         !runJobInto(writer, job_.parameters, steps_.emitToolpath)) {
       nciFile.close();
-      return fail("Failed to generate toolpath!");
+      // The toolpath has shown why; one failure gets one message.
+      return {};
     }
     cycleTime_ = cycleTimeSeconds(analysis.totalTime);
     nciFile.close();

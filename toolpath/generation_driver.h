@@ -30,7 +30,7 @@ struct GenerationSteps {
   // Derives the toolpath numbers from the current wizard fields.
   std::function<DerivedJob()> deriveJob;
   // Emits the whole toolpath into `sink` through a new NC cycle; false when
-  // the toolpath fails (after its own messages).
+  // the toolpath fails, after showing why: the generation adds no message.
   std::function<bool(const ToolpathParameters&, util::NCStream& sink)> emitToolpath;
   // Runs the post processor; by default the `post` program beside this one.
   std::function<PostOutcome(const PostCommand&)> runPost;

@@ -24,7 +24,7 @@ struct ToolpathResult {
   ToolpathFailure failure = ToolpathFailure::None;
 
   bool succeeded() const { return failure == ToolpathFailure::None; }
-  // The error box text the user sees for this failure, shown untranslated;
-  // empty for failures the generation reports only as a whole.
+  // The English key of the error box text the user sees for this failure;
+  // each failure has its own. Empty for success.
   std::string message() const;
 };

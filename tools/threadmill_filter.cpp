@@ -20,31 +20,47 @@ bool availableIn(const ToolRecord& r, int region) {
   return region < 1 || region > kRegionCount || r.region_ok[static_cast<std::size_t>(region - 1)];
 }
 
-bool fits(const ToolRecord& r, const ThreadmillRequest& q, int threadType) {
-  if (!availableIn(r, q.region) || r.thread_type != threadType ||
-      std::fabs(r.pitch_value - q.pitch) >= kSameValue) {
-    return false;
-  }
-  if (!q.external && isAbove(recordSize(r), q.diameter)) {
-    return false;
-  }
-  if (!(q.left_hand ? r.left_ok : r.right_ok) || !(q.external ? r.external_ok : r.internal_ok)) {
-    return false;
-  }
-  const double usable = r.neck_length > 0 ? r.neck_length : r.cut_length;
-  return usable <= 0 || isAbove(usable, q.required_length);
+int requestedType(const ThreadmillRequest& request) {
+  return request.thread_type == kThreadTypeMetricCustom ? kThreadTypeMetric : request.thread_type;
 }
 
 }  // namespace
 
+double usableLength(const ToolRecord& r) {
+  return r.neck_length > 0 ? r.neck_length : r.cut_length;
+}
+
+ThreadmillMisfit misfitOf(const ToolRecord& r, const ThreadmillRequest& q) {
+  using M = ThreadmillMisfit;
+  if (r.thread_type != requestedType(q) || std::fabs(r.pitch_value - q.pitch) >= kSameValue) {
+    return M::TypeOrPitch;
+  }
+  if (!(q.external ? r.external_ok : r.internal_ok)) {
+    return M::Side;
+  }
+  if (!(q.left_hand ? r.left_ok : r.right_ok)) {
+    return M::Hand;
+  }
+  if (!q.external && isAbove(recordSize(r), q.diameter)) {
+    return M::Size;
+  }
+  // A threadmill as wide as the hole would come down on solid material.
+  if (!q.external && q.drill_hole > 0 && !(r.dc < q.drill_hole)) {
+    return M::DrillHole;
+  }
+  const double usable = usableLength(r);
+  if (usable > 0 && !isAbove(usable, q.required_length)) {
+    return M::Reach;
+  }
+  return availableIn(r, q.region) ? M::None : M::Region;
+}
+
 std::vector<int> listedThreadmills(const ToolTable& tools, const ThreadmillRequest& request) {
-  const int threadType =
-      request.thread_type == kThreadTypeMetricCustom ? kThreadTypeMetric : request.thread_type;
   std::vector<int> listed;
   std::vector<const std::string*> keys;
   for (int i = 1; i < tools.count(); ++i) {
     const ToolRecord& r = tools.at(i);
-    if (!fits(r, request, threadType)) {
+    if (misfitOf(r, request) != ThreadmillMisfit::None) {
       continue;
     }
     const bool seen = std::any_of(keys.begin(), keys.end(),

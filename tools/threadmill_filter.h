@@ -14,7 +14,29 @@ struct ThreadmillRequest {
   bool left_hand = false;
   double diameter = 0;         // nominal size in the unit of the size list
   double required_length = 0;  // millimetres the usable length must exceed
+  // Millimetres; an internal thread's threadmill must be narrower to enter
+  // the hole. 0 sets no limit.
+  double drill_hole = 0;
 };
+
+// The first reason a threadmill does not fit, in the order the checks are
+// made; a list that stays empty is explained by the threadmill that came
+// furthest.
+enum class ThreadmillMisfit {
+  TypeOrPitch,  // another thread type or pitch
+  Side,         // does not cut internal (or external) threads
+  Hand,         // does not cut this hand
+  Size,         // made for larger threads than this one
+  DrillHole,    // too wide for the drill hole
+  Reach,        // reaches no deeper than the thread needs
+  Region,       // not offered in the chosen region
+  None,         // fits
+};
+
+ThreadmillMisfit misfitOf(const ToolRecord& r, const ThreadmillRequest& request);
+
+// The length a threadmill reaches in millimetres, 0 when the catalogue gives none.
+double usableLength(const ToolRecord& r);
 
 // Catalogue indices of the fitting threadmills: one per distinct list key (the
 // first in table order), ordered by cutting diameter, largest first.

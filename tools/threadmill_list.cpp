@@ -13,6 +13,7 @@
 #include "thread/thread_computation.h"
 #include "thread/thread_types.h"
 #include "tools/threadmill_filter.h"
+#include "tools/threadmill_shortfall.h"
 #include "tools/wheader_ctrl.h"
 
 namespace {
@@ -38,7 +39,7 @@ std::vector<std::string> rowCells(const ToolRecord& r) {
           number(r.flutes)};
 }
 
-ThreadmillRequest requestOfPage(const ToolPage& page) {
+ThreadmillRequest requestOfPage(const ToolPage& page, double length) {
   const FormModel& form = page.thread.form;
   ThreadmillRequest request;
   request.region = currentRegion();
@@ -47,7 +48,7 @@ ThreadmillRequest requestOfPage(const ToolPage& page) {
   request.external = form.choice(ctl::kInternalExternal) == kExternalEntry;
   request.left_hand = form.choice(ctl::kHand) == kLeftHandEntry;
   request.diameter = nominalThreadDiameter(form);
-  const double length = readThreadLength(page.thread);
+  request.drill_hole = fieldValue(form, ctl::kDrillHole, false, true);
   const ToolRecord& selected =
       page.thread.catalogue.tools.at(page.thread.wizard.selectedThreadmill);
   request.required_length = length + kLengthAllowanceInPitches * selected.pitchInMm();
@@ -72,8 +73,14 @@ void fillThreadmillList(const ToolPage& page) {
   list.deleteAllRows();
 
   const ToolTable& tools = page.thread.catalogue.tools;
+  const double length = readThreadLength(page.thread);
+  const ThreadmillRequest request = requestOfPage(page, length);
+  const std::vector<int> listed = listedThreadmills(tools, request);
+  // An empty list says in its own area why it is empty.
+  page.thread.form.setText(ctl::kThreadmillList,
+                           listed.empty() ? emptyListReason(tools, request, {length}) : "");
   int previousRow = -1;
-  for (const int index : listedThreadmills(tools, requestOfPage(page))) {
+  for (const int index : listed) {
     const int row = list.appendRow(rowCells(tools.at(index)), index);
     if (index == previous) {
       previousRow = row;

@@ -1,4 +1,5 @@
 description = "Fagor";
+programNameRule = "name";
 -- Fagor 8055 / 8065 mills, ISO programs.
 -- T and D go in one block before M06 (without D the control takes D0); the length comes
 -- with D under G43. G41/G42 only under G00/G01. Units G71 (mm) and G70 (inch).

@@ -1,4 +1,5 @@
 description = "Grbl";
+programNameRule = "any";
 -- Grbl 1.1 (gnea/grbl).
 -- No tool changer (M6 and H are errors), no tool length words, no cutter radius
 -- compensation, no percent signs and lines of at most 80 characters. A program that asks

@@ -1,4 +1,5 @@
 description = "LinuxCNC";
+programNameRule = "any";
 -- LinuxCNC (rs274ngc interpreter).
 -- H and D name tool numbers there, not offset registers, so the length and the
 -- compensation radius come from the loaded tool: G43 and G41/G42 without a number.

@@ -1,4 +1,5 @@
 description = "Mazak";
+programNameRule = "number 1 99999999";
 -- Mazak machining centres, EIA/ISO programs (not Mazatrol). FANUC-like words.
 -- Whether a block that ends where it starts needs the turn count P is not documented
 -- publicly, so no block is a full circle: every turn is cut in blocks below 360 degrees.

@@ -72,6 +72,12 @@ class WizardTest : public ::testing::Test {
     hooks.generate = [this] {
       calls.emplace_back("generate");
       waitCursorDuringGeneration = ui.waitCursorShown();
+      programBeforeGeneration = form.text(ctl::kNcCode);
+      // A failing generation leaves the field as it finds it, so that only
+      // the controller can be the one that empties it.
+      if (!generatedProgram.empty()) {
+        form.setText(ctl::kNcCode, generatedProgram);
+      }
     };
     hooks.copyNcCode = record("copyNcCode");
     hooks.saveNcCode = record("saveNcCode");
@@ -110,6 +116,9 @@ class WizardTest : public ::testing::Test {
   int regionAfterAbout = 0;
   bool restartAfterAbout = false;
   bool waitCursorDuringGeneration = false;
+  // What the generation writes into the NC code field; empty: it fails.
+  std::string generatedProgram = "%\nO1001\nM30\n%\n";
+  std::string programBeforeGeneration;
   std::vector<std::string> calls;
   WizardController controller;
 };

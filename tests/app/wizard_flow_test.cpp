@@ -110,7 +110,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PageZeroCase{"ZeroLength", 0, 0, "0 mm", "8 mm", 10,
                                    "Thread length / depth ( L ) must be > 0", ctl::kLengthDepth},
                       PageZeroCase{"TextLength", 0, 0, "deep", "8 mm", 10,
-                                   "Thread length / depth ( L ) must be > 0", ctl::kLengthDepth},
+                                   "Length / Depth ( Lo ): \"deep\" is not a length in mm or in",
+                                   ctl::kLengthDepth},
                       PageZeroCase{"NegativeDrill", 0, 0, "10", "-8", 10,
                                    "Drill hole size must be > 0", ctl::kDrillHole},
                       PageZeroCase{"HoleTooBig", 0, 0, "10", "10.1", 10,
@@ -329,6 +330,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(WizardFlow, ButtonsAndTheThreadmillRowReachTheirParts) {
   startUp();
+  goToPage(4);
   calls.clear();
   controller.threadmillItemChanged();
   controller.copyClicked();

@@ -49,6 +49,9 @@ TEST(CliEndToEnd, GeneratesTheProgramAndEveryRequestedFile) {
   EXPECT_TRUE(contains(sheet, "<title>4711</title>"));
   EXPECT_TRUE(contains(sheet, "<td>Thread Type</td><td>: M ( Metric )</td>"));
   EXPECT_TRUE(contains(sheet, "<td>CNC Type</td><td>: FANUC</td>"));
+  // An internal thread without compensation: the sheet says the class does
+  // not change the cut.
+  EXPECT_TRUE(contains(sheet, "class and fit do not change the cut")) << sheet;
 
   const std::string json = folder.read("job.json");
   for (const char* key : {"\"cycle_time_s\":",
@@ -168,6 +171,12 @@ TEST(CliEndToEnd, ListsFollowTheChoices) {
   const auto pitches = runCli({"list", "pitches", "--diameter", "M10"});
   EXPECT_TRUE(contains("\n" + pitches.out, "\n1.5\n"));
 
+  // No threadmill enters a 2 mm hole: nothing is listed, and err says why.
+  const auto none = runCli(with({"list", "tools"}, with(kM10, {"--drill", "2"})));
+  ASSERT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_TRUE(none.out.empty());
+  EXPECT_TRUE(contains(none.err, "drill hole of 2.00 mm")) << none.err;
+
   const auto tools = runCli(with({"list", "tools"}, kM10));
   ASSERT_EQ(tools.exitCode, 0) << tools.err;
   ASSERT_FALSE(lines(tools.out).empty());
@@ -178,6 +187,12 @@ TEST(CliEndToEnd, ListsFollowTheChoices) {
 }
 
 TEST(CliEndToEnd, ChosenThreadmillIsTheOneUsed) {
+  // No threadmill enters a 2 mm hole: nothing is listed, and err says why.
+  const auto none = runCli(with({"list", "tools"}, with(kM10, {"--drill", "2"})));
+  ASSERT_EQ(none.exitCode, 0) << none.err;
+  EXPECT_TRUE(none.out.empty());
+  EXPECT_TRUE(contains(none.err, "drill hole of 2.00 mm")) << none.err;
+
   const auto tools = runCli(with({"list", "tools"}, kM10));
   ASSERT_GE(lines(tools.out).size(), 2u);
   const std::string second = lines(tools.out)[1];
@@ -222,6 +237,24 @@ INSTANTIATE_TEST_SUITE_P(
                     "Hole diameter must be smaller than thread diameter"},
         RefusalCase{with({"generate", "--external"}, with(kM10, {"--drill", "9"})), 3,
                     "Stock diameter must be greater than thread diameter"},
+        RefusalCase{with({"generate"}, with(kM10, {"--length", "15abc"})), 3,
+                    "Length / Depth ( Lo ): \"15abc\" is not a length in mm or in"},
+        RefusalCase{with({"generate"}, with(kM10, {"--fit", "150"})), 3,
+                    "Fit % must lie between 0 and 100"},
+        RefusalCase{with({"generate"}, with(kM10, {"--speed", "0"})), 3,
+                    "Cutting Speed (m/min) must be > 0"},
+        RefusalCase{with({"generate"}, with(kM10, {"--speed", "1e308"})), 3,
+                    "Cutting Speed (m/min): \"1e308\" is not a speed in m/min"},
+        RefusalCase{with({"generate"}, with(kM10, {"--passes", "3", "--pass1", "120"})), 3,
+                    "Pass 1 must be above 0 % and at most 100 %"},
+        RefusalCase{with({"generate"}, with(kM10, {"--drill", "2"})), 3,
+                    "No threadmill fits these choices: Every threadmill for this thread is at "
+                    "least as wide as the drill hole of 2.00 mm"},
+        RefusalCase{with({"generate"}, with(kM10, {"--length", "80"})), 3,
+                    "No threadmill fits these choices: The longest threadmill for this thread "
+                    "reaches"},
+        RefusalCase{with({"generate", "--post", "FANUC"}, with(kM10, {"--program", "PART"})), 3,
+                    "FANUC: a number from 1 to 9999"},
         RefusalCase{with({"generate", "--type", "Whitworth"}, kM10), 2, "no thread type"},
         RefusalCase{with({"generate", "--post", "Abacus"}, kM10), 2, "no CNC type entry"},
         RefusalCase{with({"generate", "--lang", "xx"}, kM10), 2, "unknown language code"},
@@ -238,6 +271,20 @@ TEST(CliEndToEnd, PostFailureEndsWithItsMessage) {
   // The post processor's own account of the failure follows, from its log.
   EXPECT_TRUE(contains(run.err, "broken.cps")) << run.err;
   EXPECT_TRUE(run.out.empty());
+}
+
+TEST(CliEndToEnd, FailedGenerationWritesNeitherProgramNorSetupSheet) {
+  ScratchFolder folder;
+  folder.write("job.nc", "keep me");
+  folder.write("job.html", "keep me too");
+  // Grbl has no radius compensation: its post refuses the job.
+  const auto run = runCli(
+      with({"generate"}, with(kM10, {"--post", "Grbl", "--comp", "yes", "-o", folder.file("job.nc"),
+                                     "--setup-sheet", folder.file("job.html")})));
+  EXPECT_EQ(run.exitCode, 4) << run.err;
+  EXPECT_TRUE(run.out.empty());
+  EXPECT_EQ(folder.read("job.nc"), "keep me");
+  EXPECT_EQ(folder.read("job.html"), "keep me too");
 }
 
 TEST(CliEndToEnd, SettingsFileIsReadButNeverWritten) {

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -256,6 +257,72 @@ TEST_F(WizardWindow, CopyPutsTheProgramOnTheClipboard) {
   QTest::mouseClick(window_->view().widgetOf(ctl::kCopy), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), program);
   EXPECT_EQ(boxes_, (std::vector<std::string>{"The NC nrogram was copied to the clipboard!"}));
+}
+
+TEST_F(WizardWindow, AFailedGenerationAfterASuccessLeavesNothingToCopyOrSave) {
+  chooseListedThread();
+  form().setChoice(ctl::kRadiusCompensation, 0);
+  for (int next = 0; next < 4; ++next) {
+    controller().nextClicked();
+  }
+  ASSERT_EQ(page(), 4);
+  ASSERT_NE(form().text(ctl::kNcCode).find("M30"), std::string::npos);
+  EXPECT_TRUE(widget<QPushButton>(ctl::kCopy)->isEnabled());
+  EXPECT_TRUE(widget<QPushButton>(ctl::kSave)->isEnabled());
+
+  // Grbl has no radius compensation: its post refuses the job.
+  controller().prevClicked();
+  EXPECT_TRUE(widget<QPlainTextEdit>(ctl::kNcCode)->toPlainText().isEmpty());
+  form().chooseEntryByText(ctl::kCncType, "Grbl");
+  controller().selectionChanged(ctl::kCncType);
+  form().setChoice(ctl::kRadiusCompensation, 1);
+  controller().selectionChanged(ctl::kRadiusCompensation);
+  controller().nextClicked();
+  ASSERT_EQ(page(), 4);
+  EXPECT_FALSE(boxes_.empty()) << "the failure was reported";
+
+  EXPECT_TRUE(widget<QPlainTextEdit>(ctl::kNcCode)->toPlainText().isEmpty());
+  EXPECT_FALSE(widget<QPushButton>(ctl::kCopy)->isEnabled());
+  EXPECT_FALSE(widget<QPushButton>(ctl::kSave)->isEnabled());
+  boxes_.clear();
+  QApplication::clipboard()->setText("before");
+  QTest::mouseClick(window_->view().widgetOf(ctl::kCopy), Qt::LeftButton);
+  QTest::mouseClick(window_->view().widgetOf(ctl::kSave), Qt::LeftButton);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
+  EXPECT_TRUE(boxes_.empty());
+}
+
+TEST_F(WizardWindow, AnEmptyThreadmillListSaysWhyAndNextRepeatsIt) {
+  // A drill hole narrower than every M10 x 1.5 threadmill.
+  chooseListedThread();
+  form().setText(ctl::kDrillHole, "2 mm");
+  controller().nextClicked();
+  ASSERT_EQ(page(), 1);
+  auto* list = widget<QTreeWidget>(ctl::kThreadmillList);
+  ASSERT_EQ(list->topLevelItemCount(), 1);
+  const std::string reason = form().control(ctl::kThreadmillList).text;
+  EXPECT_NE(reason.find("drill hole of 2.00 mm"), std::string::npos) << reason;
+  // Why on the first line, what to change on the second.
+  const QStringList lines = list->topLevelItem(0)->text(0).split('\n');
+  ASSERT_EQ(lines.size(), 2);
+  EXPECT_EQ((lines[0] + " " + lines[1]).toStdString(), reason);
+  EXPECT_TRUE(lines[1].startsWith("make the drill hole larger")) << lines[1].toStdString();
+  EXPECT_FALSE(list->topLevelItem(0)->flags() & Qt::ItemIsSelectable) << "the line is no tool";
+  EXPECT_TRUE(form().control(ctl::kThreadmillList).entries.empty());
+
+  controller().nextClicked();
+  EXPECT_EQ(page(), 1);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{reason}));
+
+  // A drill hole the threadmills fit into lists them again.
+  controller().prevClicked();
+  form().setText(ctl::kDrillHole, "8.5 mm");
+  controller().nextClicked();
+  ASSERT_EQ(page(), 1);
+  EXPECT_FALSE(form().control(ctl::kThreadmillList).entries.empty());
+  EXPECT_EQ(list->topLevelItemCount(),
+            static_cast<int>(form().control(ctl::kThreadmillList).entries.size()));
+  EXPECT_TRUE(list->topLevelItem(0)->flags() & Qt::ItemIsSelectable);
 }
 
 }  // namespace

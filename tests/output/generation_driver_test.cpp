@@ -158,10 +158,12 @@ TEST_F(GenerationDriverTest, ThreadInfoIsShownBeforeAnythingIsWritten) {
 
 TEST_F(GenerationDriverTest, FailingToolpathStopsBeforeTheSecondRun) {
   toolpath_.fails = true;
+  // The toolpath shows its own reason; the driver adds no second box.
+  toolpath_.onRun = [this] { ui_.showError("Error", "Tool does not fit!"); };
   const GenerationResult result = driver_.generate(false);
   EXPECT_FALSE(result.succeeded);
   EXPECT_TRUE(result.ncCode.empty());
-  EXPECT_EQ(errors(), (std::vector<std::string>{"Failed to generate toolpath!"}));
+  EXPECT_EQ(errors(), (std::vector<std::string>{"Tool does not fit!"}));
   EXPECT_EQ(toolpath_.runsSeen.size(), 1u);
   EXPECT_TRUE(post_.commands.empty());
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "app/compensation_note.h"
 #include "output/html_text.h"
 
 namespace {
@@ -135,6 +136,17 @@ TEST(SetupSheet, CompensationBoxShowsClassAndFitOnlyForThreadTools) {
                        "<tr><td>&nbsp;&nbsp;&nbsp;&nbsp;&nbsp;RPRG : 0.123&nbsp;&nbsp;&nbsp;"
                        "&nbsp;&nbsp;</td></tr>"));
   EXPECT_FALSE(contains(pipe, "Class"));
+}
+
+TEST(SetupSheet, SaysWhenTheClassDoesNotChangeTheCut) {
+  SetupSheet sheet = sampleSheet();
+  const std::string note(kCompensationNoteText);
+  EXPECT_FALSE(contains(render(sheet), note));
+  sheet.classOnlyInComment = true;
+  EXPECT_EQ(count(render(sheet), note), 1u);
+  // A pipe-thread tool shows no class to begin with.
+  sheet.gaugeTool = true;
+  EXPECT_FALSE(contains(render(sheet), note));
 }
 
 struct SplitCase {

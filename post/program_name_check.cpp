@@ -1,0 +1,31 @@
+#include "post/program_name_check.h"
+
+#include "post/output_files.h"
+#include "post/post_error.h"
+#include "post/post_run.h"
+#include "post/program_name_rule.h"
+
+namespace post {
+
+int runProgramNameCheck(const std::vector<std::string>& arguments, std::string& errorText) {
+  if (arguments.size() != 3 || arguments[0] != kCheckProgramNameOption) {
+    errorText = std::string("usage: post ") + kCheckProgramNameOption + " NAME CONFIGURATION\n";
+    return kExitUsage;
+  }
+  try {
+    const std::string text = readWholeFile(arguments[2], "configuration");
+    const auto rule = readProgramNameRule(text);
+    const std::string refusal =
+        rule ? programNameRefusal(*rule, controlDescription(text), arguments[1]) : std::string();
+    if (refusal.empty()) {
+      return kExitSuccess;
+    }
+    errorText = refusal + "\n";
+    return kExitFailure;
+  } catch (const PostError& error) {
+    errorText = std::string("post: ") + error.what() + "\n";
+    return kExitUsage;
+  }
+}
+
+}  // namespace post
