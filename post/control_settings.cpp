@@ -177,6 +177,8 @@ void readArcs(lua_State* state, TableReader& parent, ControlSettings& settings) 
     reader.fail("feed", "must be \"planar\" or \"composite\"");
   }
   settings.compositeArcFeed = feed == "composite";
+  settings.helixByAngle = reader.boolean("helixByAngle", false);
+  settings.angleDecimals = static_cast<int>(reader.integer("angleDecimals", 4, 0, 6));
   reader.refuseUnknownKeys();
   lua_pop(state, 1);
 }
