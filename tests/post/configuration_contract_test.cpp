@@ -325,4 +325,11 @@ std::string configurationName(const testing::TestParamInfo<std::filesystem::path
 INSTANTIATE_TEST_SUITE_P(EveryConfiguration, ConfigurationContractTest,
                          testing::ValuesIn(allConfigurations()), configurationName);
 
+// Controls whose manuals say F is the speed along the helix, X, Y and Z together.
+TEST(ConfigurationFacts, ControlsThatRunFAlongTheHelixDeclareIt) {
+  for (const char* name : {"linuxcnc.cps", "grbl.cps", "mitsubishi.cps"}) {
+    EXPECT_TRUE(declaredSettings(configurationFolder() / name).compositeArcFeed) << name;
+  }
+}
+
 }  // namespace
