@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <regex>
 #include <sstream>
@@ -272,6 +273,27 @@ TEST_P(ConfigurationContractTest, EveryRecordIsWrittenOrRefusedWithAReason) {
     } else {
       EXPECT_FALSE(result.outputExists);
       EXPECT_TRUE(result.log.starts_with("error: ") && result.log.size() > 20) << result.log;
+    }
+  }
+}
+
+// A comment as a machinist types it, in lower case and with letters beyond ASCII, reaches
+// the control as text it accepts: printable ASCII in capitals.
+TEST_P(ConfigurationContractTest, CommentsKeepToPrintableCapitals) {
+  writeThreadNci(ThreadJob{}, folder / "job.cnc");
+  const std::filesystem::path output = folder / "ZEM1.NC";
+  const PostResult result =
+      runPostProgram({"--property", "unit", "1", "--property", "programName", "1001", "--property",
+                      "programComment", "'Gewinde f\xc3\xbcr \xc3\x96l \xe2\x80\x93 m20x1.5'",
+                      GetParam().string(), (folder / "job.cnc").string(), output.string()},
+                     output);
+  ASSERT_EQ(result.exitCode, 0) << result.log;
+  EXPECT_NE(result.output.find("GEWINDE F"), std::string::npos) << result.output;
+  std::istringstream lines(result.output);
+  for (std::string line; std::getline(lines, line);) {
+    for (char c : line) {
+      const auto byte = static_cast<unsigned char>(c);
+      EXPECT_TRUE(byte == '\r' || (byte >= 0x20 && byte < 0x7f && !std::islower(byte))) << line;
     }
   }
 }
