@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Golden{"okuma-osp", "internal_comp_mm", true, true, true},
                     Golden{"mitsubishi", "internal_comp_mm", true, true, true},
                     Golden{"fagor", "internal_comp_mm", true, true, true},
+                    Golden{"fagor-8055", "internal_comp_mm", true, true, true},
                     Golden{"brother", "internal_comp_mm", true, true, true},
                     Golden{"grbl", "internal_mm", true, false, true}),
     [](const testing::TestParamInfo<Golden>& parameter) {
