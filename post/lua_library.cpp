@@ -4,7 +4,7 @@
 
 #include <cctype>
 #include <cmath>
-#include <cstring>
+#include <cstdio>
 #include <string>
 #include <vector>
 

@@ -15,8 +15,19 @@ namespace {
 // Far above the run's own limit: a test that has to kill post has found a hang.
 constexpr int kKillAfterSeconds = 30;
 // The Lua heap, the program and the NCI data with room to spare; far below what the
-// attacks took before they were bounded (gigabytes).
+// attacks took before they were bounded (gigabytes). An address sanitizer's shadow
+// memory and quarantine come on top.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr long kMostMemoryKiB = 1024 * 1024;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr long kMostMemoryKiB = 1024 * 1024;
+#else
 constexpr long kMostMemoryKiB = 256 * 1024;
+#endif
+#else
+constexpr long kMostMemoryKiB = 256 * 1024;
+#endif
 
 struct Attack {
   const char* name;
@@ -111,6 +122,11 @@ void makeFolder(const std::filesystem::path& postFolder) {
 
 void makeHugeLibrary(const std::filesystem::path& postFolder) {
   writeText(postFolder / "huge.lua", "return '" + std::string(2 * 1024 * 1024, 'x') + "'\n");
+}
+
+void replaceConfigurationByPipe(const std::filesystem::path& postFolder) {
+  std::filesystem::remove(postFolder / "hostile.cps");
+  ASSERT_EQ(::mkfifo((postFolder / "hostile.cps").c_str(), 0600), 0);
 }
 
 void makeSelfInclusion(const std::filesystem::path& postFolder) {
@@ -213,6 +229,8 @@ INSTANTIATE_TEST_SUITE_P(
                makeFolder},
         Attack{"include_a_huge_file", "post.include('huge.lua')", "huge.lua is larger than",
                makeHugeLibrary},
+        Attack{"configuration_is_a_pipe", "", "hostile.cps is not a regular file",
+               replaceConfigurationByPipe},
         Attack{"include_itself_endlessly", "post.include('loop.lua')", "stack overflow",
                makeSelfInclusion},
         Attack{"not_a_number", "post.coord(0 / 0)", "post.coord: the number"},
