@@ -22,6 +22,8 @@ struct BoundedPostResult {
   std::string errorText;
   bool killedByTheTest = false;
   double seconds = 0.0;
+  // An upper bound of post's peak: Linux counts in it the size the test process had
+  // when it forked.
   long peakMemoryKiB = 0;
 };
 
