@@ -90,7 +90,14 @@ TEST(Sandbox, PlainLuaStillWorks) {
                       "local ok, message = pcall(error, 'caught', 0)\n"
                       "assert(not ok and message == 'caught')\n"
                       "local fine, a, b = pcall(function(x) return x, x + 1 end, 1)\n"
-                      "assert(fine and a == 1 and b == 2)"),
+                      "assert(fine and a == 1 and b == 2)\n"
+                      "local failed, handled = xpcall(error, function(m) return 'got ' .. m end, "
+                      "'boom', 0)\n"
+                      "assert(not failed and handled == 'got boom')\n"
+                      "local summed, sum = xpcall(function(x, y) return x + y end, error, 1, 2)\n"
+                      "assert(summed and sum == 3)\n"
+                      "local object = setmetatable({}, { __index = function() return 7 end })\n"
+                      "assert(object.anything == 7)"),
             "");
 }
 
