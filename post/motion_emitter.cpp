@@ -13,6 +13,9 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kAngleTolerance = 1e-9;
+// How far, in units of the coordinate resolution, a helix block turned by angle may end
+// from its programmed end point.
+constexpr double kAimingUnits = 2.0;
 
 const char* compensationName(Compensation compensation) {
   switch (compensation) {
@@ -110,6 +113,15 @@ Point3 MotionEmitter::aimByAngle(ArcBlock& block, const Motion& motion, const Pl
   const AngleHelix helix =
       aimAngleHelix({from, to, exactCentre, pieceSweep, motion.counterClockwise, decimals,
                      settings.angleDecimals});
+  // One block's rounding (the pole's, then the angle's) moves the end by less than a unit
+  // of the resolution; more means the block cannot be aimed, and the thread would be cut
+  // off its flank.
+  const double miss = std::hypot(helix.end.u - to.u, helix.end.v - to.v);
+  if (miss > kAimingUnits * std::pow(10.0, -decimals)) {
+    throw PostError("record " + std::to_string(motion.record) +
+                    ": a helix block turned by angle would end " + std::to_string(miss) +
+                    " away from its end point");
+  }
   const Point3 pole = fromPlane(helix.pole, plane);
   const Point3 offset = settings.absoluteArcCentre
                             ? fromPlane({helix.pole.u, helix.pole.v, 0.0}, plane)
