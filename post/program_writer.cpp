@@ -57,7 +57,8 @@ void ProgramWriter::append(const std::string& line) {
                     std::to_string(settings_.maxLineLength) + " characters the control reads");
   }
   if (text_.size() + line.size() + settings_.lineEnding.size() > kLargestProgram) {
-    throw PostError("the program grows beyond " + std::to_string(kLargestProgram / 1024 / 1024) +
+    throw PostError("the program grows beyond " +
+                    std::to_string((kLargestProgram + 1) / 1024 / 1024) +
                     " MiB, more than the wizard reads");
   }
   text_ += line;

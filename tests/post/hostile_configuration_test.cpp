@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"program_beyond_what_the_wizard_reads",
                "iso.install {}\nlocal line = string.rep('x', 4000)\n"
                "function onProgramStart() for i = 1, 10000 do post.line(line) end end",
-               "more than the wizard reads"},
+               "the program grows beyond 16 MiB, more than the wizard reads"},
         Attack{"memory_exhausted_inside_xpcall",
                "local t = {}\nxpcall(function() while true do t[#t + 1] = string.rep('x', 1000) "
                ".. #t end end, function(m) return m end)\nerror('caught it', 0)",
