@@ -69,6 +69,10 @@ BoundedPostResult runPostProgramBounded(const std::vector<std::string>& argument
     ::_exit(127);
   }
   BoundedPostResult result;
+  if (child < 0) {
+    ADD_FAILURE() << "cannot start post";
+    return result;
+  }
   int status = 0;
   rusage usage{};
   while (::wait4(child, &status, WNOHANG, &usage) == 0) {
