@@ -133,6 +133,10 @@ void makeSelfInclusion(const std::filesystem::path& postFolder) {
   writeText(postFolder / "loop.lua", "return post.include('loop.lua')\n");
 }
 
+// The instructions of one call or the configuration's time, whichever a loaded machine
+// runs out of first.
+constexpr const char* kRunsTooLong = "configuration runs ";
+
 // The watchdog is the only thing that stops work done entirely inside C.
 const std::string watchdogMessage =
     "took longer than " + std::to_string(post::kRunWallSeconds) + " seconds";
@@ -144,10 +148,9 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"xpcall_in_an_endless_loop",
                "while true do xpcall(function() while true do end end, function(m) return m end) "
                "end",
-               "hostile.cps:3: configuration runs too long"},
+               "hostile.cps:3: configuration runs "},
         Attack{"xpcall_whose_handler_loops",
-               "while true do xpcall(error, function() while true do end end) end",
-               "configuration runs too long"},
+               "while true do xpcall(error, function() while true do end end) end", kRunsTooLong},
         Attack{"endless_finalizer",
                "setmetatable({}, { __gc = function() while true do end end })\n"
                "error('failed', 0)",
@@ -159,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
         Attack{"endless_close_handler",
                "do local x <close> = setmetatable({}, { __close = function() while true do end "
                "end }) end",
-               "configuration runs too long"},
+               kRunsTooLong},
         Attack{"backtracking_find",
                "string.find(string.rep('a', 200), string.rep('.-', 12) .. 'b')",
                "string.find: this pattern may take too long"},
