@@ -1,5 +1,10 @@
 #include "post/command_line.h"
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
+#include "post/output_files.h"
 #include "post/post_error.h"
 
 namespace post {
@@ -14,6 +19,35 @@ std::string unquote(std::string value) {
     }
   }
   return value;
+}
+
+// The same file, also when the names differ ("./a" and "a", or links).
+bool sameFile(const std::string& first, const std::string& second) {
+  std::error_code ignored;
+  const auto normal = [&](const std::string& path) {
+    return std::filesystem::absolute(path, ignored).lexically_normal();
+  };
+  return normal(first) == normal(second) || std::filesystem::equivalent(first, second, ignored);
+}
+
+bool endsInLogExtension(const std::string& path) {
+  std::string extension = std::filesystem::path(path).extension().string();
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return extension == ".LOG";
+}
+
+// Neither the program nor the log beside it may take the place of an input.
+void checkOutputPath(const PostRequest& request) {
+  if (endsInLogExtension(request.outputPath)) {
+    throw PostError("the output file must not end in .LOG: the log is written under that name");
+  }
+  const std::string log = logPathFor(request.outputPath);
+  for (const std::string& input : {request.nciPath, request.configurationPath}) {
+    if (sameFile(request.outputPath, input) || sameFile(log, input)) {
+      throw PostError("the output file and its log must not be the NCI file or the configuration");
+    }
+  }
 }
 
 bool opensQuote(const std::string& value) {
@@ -84,9 +118,7 @@ PostRequest parseCommandLine(const std::vector<std::string>& arguments) {
   request.configurationPath = paths[0];
   request.nciPath = paths[1];
   request.outputPath = paths[2];
-  if (request.outputPath == request.nciPath || request.outputPath == request.configurationPath) {
-    throw PostError("the output file must not be the NCI file or the configuration");
-  }
+  checkOutputPath(request);
   return request;
 }
 

@@ -61,7 +61,7 @@ Configuration::Configuration(const std::string& code, const std::string& fileNam
   settings_ = readControlSettings(sandbox_.state());
   writer_.emplace(settings_);
   for (const char* hook : kHooks) {
-    lua_getglobal(sandbox_.state(), hook);
+    sandbox_.pushGlobal(hook);
     const bool present = lua_isfunction(sandbox_.state(), -1);
     lua_pop(sandbox_.state(), 1);
     if (!present) {
@@ -80,7 +80,7 @@ const NumberFormat& Configuration::feedFormat() const {
 
 void Configuration::callHook(const char* name) {
   lua_State* state = sandbox_.state();
-  lua_getglobal(state, name);
+  sandbox_.pushGlobal(name);
   lua_insert(state, -2);
   sandbox_.call(1, 0);
 }

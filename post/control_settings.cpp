@@ -11,6 +11,13 @@
 namespace post {
 namespace {
 
+// Settings are read as the configuration wrote them, without running its metamethods:
+// they could fail or loop where no protected call catches them.
+void pushField(lua_State* state, const char* key) {
+  lua_pushstring(state, key);
+  lua_rawget(state, -2);
+}
+
 // Reads fields of the table on top of the stack and remembers which were read, so
 // the caller can refuse the ones nobody asked for.
 class TableReader {
@@ -20,7 +27,7 @@ class TableReader {
 
   double number(const char* key, double fallback) {
     known_.insert(key);
-    lua_getfield(state_, -1, key);
+    pushField(state_, key);
     double value = fallback;
     if (!lua_isnil(state_, -1)) {
       if (!lua_isnumber(state_, -1)) {
@@ -44,7 +51,7 @@ class TableReader {
 
   bool boolean(const char* key, bool fallback) {
     known_.insert(key);
-    lua_getfield(state_, -1, key);
+    pushField(state_, key);
     bool value = fallback;
     if (!lua_isnil(state_, -1)) {
       if (!lua_isboolean(state_, -1)) {
@@ -58,7 +65,7 @@ class TableReader {
 
   std::string text(const char* key, const std::string& fallback) {
     known_.insert(key);
-    lua_getfield(state_, -1, key);
+    pushField(state_, key);
     std::string value = fallback;
     if (!lua_isnil(state_, -1)) {
       if (lua_type(state_, -1) != LUA_TSTRING) {
@@ -73,7 +80,7 @@ class TableReader {
   // Pushes the sub-table key; returns false (and pushes nothing) when it is absent.
   bool enter(const char* key) {
     known_.insert(key);
-    lua_getfield(state_, -1, key);
+    pushField(state_, key);
     if (lua_isnil(state_, -1)) {
       lua_pop(state_, 1);
       return false;
@@ -170,6 +177,8 @@ void readArcs(lua_State* state, TableReader& parent, ControlSettings& settings) 
     reader.fail("feed", "must be \"planar\" or \"composite\"");
   }
   settings.compositeArcFeed = feed == "composite";
+  settings.helixByAngle = reader.boolean("helixByAngle", false);
+  settings.angleDecimals = static_cast<int>(reader.integer("angleDecimals", 4, 0, 6));
   reader.refuseUnknownKeys();
   lua_pop(state, 1);
 }
@@ -178,7 +187,9 @@ void readArcs(lua_State* state, TableReader& parent, ControlSettings& settings) 
 
 ControlSettings readControlSettings(lua_State* state) {
   ControlSettings settings;
-  lua_getglobal(state, "control");
+  lua_rawgeti(state, LUA_REGISTRYINDEX, LUA_RIDX_GLOBALS);
+  pushField(state, "control");
+  lua_remove(state, -2);
   if (!lua_istable(state, -1)) {
     lua_pop(state, 1);
     throw PostError("configuration: the table `control` is missing");

@@ -30,6 +30,10 @@ struct ControlSettings {
   bool absoluteArcCentre = false;     // I/J/K as the centre itself, not from the start
   int maxExtraTurns = 0;              // above 0: a helix block may add that many full turns
   bool compositeArcFeed = false;      // F along the helix, not in the plane
+  // A helix block gives its angle and advance from where the tool stands, not its end
+  // point (HEIDENHAIN CP); its angle is written with angleDecimals.
+  bool helixByAngle = false;
+  int angleDecimals = 4;
   bool radiusCompensation = true;
 };
 

@@ -3,14 +3,29 @@
 #include <lua.hpp>
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "post/configuration.h"
-#include "post/output_files.h"
+#include "post/configuration_files.h"
 #include "post/post_error.h"
 
 namespace post {
+namespace {
+
+// No control reads a line this long; the bound keeps a configuration from handing over
+// gigabytes one call at a time.
+constexpr std::size_t kLongestLine = 4096;
+// Letters and modal groups are short names; a configuration keeps a few dozen of them.
+constexpr std::size_t kLongestModalKey = 64;
+constexpr std::size_t kMostModalKeys = 1000;
+// Beyond this no control has digits for a coordinate or a feed, and the text stays short.
+constexpr double kLargestNumber = 1e9;
+constexpr const char* kModalGroupMark = "\x01";
+
+}  // namespace
 
 template <typename Write>
 bool Configuration::write(Write write) {
@@ -37,12 +52,26 @@ struct LuaLibrary {
 
   static void checkWords(lua_State* state) {
     const int top = lua_gettop(state);
+    std::size_t length = 0;
     for (int i = 1; i <= top; ++i) {
       const int type = lua_type(state, i);
       const bool absent = type == LUA_TNIL || (type == LUA_TBOOLEAN && !lua_toboolean(state, i));
       if (!absent && type != LUA_TSTRING && type != LUA_TNUMBER) {
         luaL_error(state, "block word %d is a %s, not a text", i, luaL_typename(state, i));
       }
+      if (!absent) {
+        std::size_t wordLength = 0;
+        lua_tolstring(state, i, &wordLength);
+        length += wordLength + 1;
+      }
+    }
+    checkLineLength(state, "post.block", length);
+  }
+
+  static void checkLineLength(lua_State* state, const char* function, std::size_t length) {
+    if (length > kLongestLine) {
+      luaL_error(state, "%s: a line longer than %d characters", function,
+                 static_cast<int>(kLongestLine));
     }
   }
 
@@ -70,34 +99,76 @@ struct LuaLibrary {
   }
 
   static int line(lua_State* state) {
-    const char* text = luaL_checkstring(state, 1);
+    std::size_t length = 0;
+    const char* text = luaL_checklstring(state, 1, &length);
+    checkLineLength(state, "post.line", length);
     if (!writeLine(state, text)) {
       return luaL_error(state, "%s", self(state).failure_.c_str());
     }
     return 0;
   }
 
+  // The text is built and its C++ objects are gone before Lua may raise an error.
   static void pushFormatted(lua_State* state, const char* prefix, double value,
                             const NumberFormat& format) {
-    const std::string text = prefix + formatNumber(value, format);
-    lua_pushlstring(state, text.data(), text.size());
+    char text[kLongestModalKey + 64];
+    {
+      const std::string number = formatNumber(value, format);
+      std::snprintf(text, sizeof text, "%s%s", prefix, number.c_str());
+    }
+    lua_pushstring(state, text);
+  }
+
+  // A number a control can read: NaN, an infinity or a value beyond any control's digits
+  // is a fault of the configuration, never a word in the program.
+  static double checkNumber(lua_State* state, int index, const char* function) {
+    const double value = luaL_checknumber(state, index);
+    if (!std::isfinite(value) || std::abs(value) >= kLargestNumber) {
+      luaL_error(state, "%s: the number %f cannot be written (not finite, or too large)", function,
+                 value);
+    }
+    return value;
+  }
+
+  static const char* checkKey(lua_State* state, int index, const char* function) {
+    std::size_t length = 0;
+    const char* key = luaL_checklstring(state, index, &length);
+    if (length > kLongestModalKey) {
+      luaL_error(state, "%s: a name longer than %d characters", function,
+                 static_cast<int>(kLongestModalKey));
+    }
+    return key;
+  }
+
+  // key is the letter, or the group behind the mark that keeps groups apart from letters.
+  static void checkRoomForKey(lua_State* state, const Configuration& configuration, bool group,
+                              const char* key, const char* function) {
+    bool full = false;
+    if (configuration.modalWords_.size() >= kMostModalKeys) {
+      const std::string remembered = group ? std::string(kModalGroupMark) + key : key;
+      full = !configuration.modalWords_.contains(remembered);
+    }
+    if (full) {
+      luaL_error(state, "%s: more than %d different letters and groups to remember", function,
+                 static_cast<int>(kMostModalKeys));
+    }
   }
 
   static int coordinate(lua_State* state) {
-    const double value = luaL_checknumber(state, 1);
+    const double value = checkNumber(state, 1, "post.coord");
     pushFormatted(state, "", value, self(state).coordinateFormat());
     return 1;
   }
 
   static int feed(lua_State* state) {
-    const double value = luaL_checknumber(state, 1);
+    const double value = checkNumber(state, 1, "post.feed");
     pushFormatted(state, "", value, self(state).feedFormat());
     return 1;
   }
 
   // post.number(value, decimals): a number in the coordinate style with other decimals.
   static int number(lua_State* state) {
-    const double value = luaL_checknumber(state, 1);
+    const double value = checkNumber(state, 1, "post.number");
     const lua_Integer decimals = luaL_checkinteger(state, 2);
     luaL_argcheck(state, decimals >= 0 && decimals <= 6, 2, "decimals 0 to 6");
     NumberFormat format = self(state).coordinateFormat();
@@ -108,9 +179,10 @@ struct LuaLibrary {
 
   // post.word(letter, value): the coordinate word, remembered as the letter's value.
   static int word(lua_State* state) {
-    const char* letter = luaL_checkstring(state, 1);
-    const double value = luaL_checknumber(state, 2);
+    const char* letter = checkKey(state, 1, "post.word");
+    const double value = checkNumber(state, 2, "post.word");
     Configuration& configuration = self(state);
+    checkRoomForKey(state, configuration, false, letter, "post.word");
     pushFormatted(state, letter, value, configuration.coordinateFormat());
     configuration.modalWords_[letter] = lua_tostring(state, -1);
     return 1;
@@ -118,9 +190,10 @@ struct LuaLibrary {
 
   // post.axis(letter, value): the word, or nil when the control still holds it.
   static int axis(lua_State* state) {
-    const char* letter = luaL_checkstring(state, 1);
-    const double value = luaL_checknumber(state, 2);
+    const char* letter = checkKey(state, 1, "post.axis");
+    const double value = checkNumber(state, 2, "post.axis");
     Configuration& configuration = self(state);
+    checkRoomForKey(state, configuration, false, letter, "post.axis");
     pushFormatted(state, letter, value, configuration.coordinateFormat());
     replaceIfUnchanged(state, configuration, letter);
     return 1;
@@ -128,10 +201,13 @@ struct LuaLibrary {
 
   // post.modal(group, word): the word, or nil when it is what the group already holds.
   static int modal(lua_State* state) {
-    const char* group = luaL_checkstring(state, 1);
-    luaL_checkstring(state, 2);
+    const char* group = checkKey(state, 1, "post.modal");
+    std::size_t length = 0;
+    luaL_checklstring(state, 2, &length);
+    checkLineLength(state, "post.modal", length);
+    checkRoomForKey(state, self(state), true, group, "post.modal");
     lua_pushvalue(state, 2);
-    replaceIfUnchanged(state, self(state), std::string("\x01") + group);
+    replaceIfUnchanged(state, self(state), std::string(kModalGroupMark) + group);
     return 1;
   }
 
@@ -167,7 +243,7 @@ struct LuaLibrary {
     Configuration& configuration = self(state);
     std::string code;
     try {
-      code = readWholeFile((configuration.folder_ / name).string(), "configuration library");
+      code = readLibraryFile(configuration.folder_, name);
     } catch (const PostError& error) {
       configuration.failure_ = error.what();
       return false;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "post/angle_helix.h"
 #include "post/number_format.h"
 #include "post/plane_coordinates.h"
 #include "post/post_error.h"
@@ -12,6 +13,9 @@ namespace {
 
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kAngleTolerance = 1e-9;
+// How far, in units of the coordinate resolution, a helix block turned by angle may end
+// from its programmed end point.
+constexpr double kAimingUnits = 2.0;
 
 const char* compensationName(Compensation compensation) {
   switch (compensation) {
@@ -99,6 +103,46 @@ void MotionEmitter::emitStraight(const Motion& motion) {
   position_ = end;
 }
 
+Point3 MotionEmitter::aimByAngle(ArcBlock& block, const Motion& motion, const PlanePoint& from,
+                                 const PlanePoint& to, double pieceSweep) const {
+  const ControlSettings& settings = configuration_.settings();
+  const int decimals = configuration_.coordinateFormat().decimals;
+  const Plane plane = motion.plane;
+  const PlanePoint exactCentre = toPlane(
+      {motion.centre.x * scale_, motion.centre.y * scale_, motion.centre.z * scale_}, plane);
+  const AngleHelix helix =
+      aimAngleHelix({from, to, exactCentre, pieceSweep, motion.counterClockwise, decimals,
+                     settings.angleDecimals});
+  // One block's rounding (the pole's, then the angle's) moves the end by less than a unit
+  // of the resolution; more means the block cannot be aimed, and the thread would be cut
+  // off its flank.
+  const double miss = std::hypot(helix.end.u - to.u, helix.end.v - to.v);
+  if (miss > kAimingUnits * std::pow(10.0, -decimals)) {
+    throw PostError("record " + std::to_string(motion.record) +
+                    ": a helix block turned by angle would end " + std::to_string(miss) +
+                    " away from its end point");
+  }
+  const Point3 pole = fromPlane(helix.pole, plane);
+  const Point3 offset = settings.absoluteArcCentre
+                            ? fromPlane({helix.pole.u, helix.pole.v, 0.0}, plane)
+                            : fromPlane({roundToDecimals(helix.pole.u - from.u, decimals),
+                                         roundToDecimals(helix.pole.v - from.v, decimals), 0.0},
+                                        plane);
+  block.i = offset.x;
+  block.j = offset.y;
+  block.k = offset.z;
+  block.centreX = pole.x;
+  block.centreY = pole.y;
+  block.centreZ = pole.z;
+  block.sweep = helix.sweepDegrees;
+  block.turns = static_cast<int>(std::ceil(helix.sweepDegrees / 360.0 - kAngleTolerance)) - 1;
+  const Point3 end = fromPlane(helix.end, plane);
+  block.x = end.x;
+  block.y = end.y;
+  block.z = end.z;
+  return end;
+}
+
 int MotionEmitter::blockCount(double sweep) const {
   const ControlSettings& settings = configuration_.settings();
   if (settings.maxExtraTurns > 0) {
@@ -176,6 +220,10 @@ void MotionEmitter::emitArc(const Motion& motion) {
     block.turns = static_cast<int>(std::ceil(pieceSweep / kTwoPi - kAngleTolerance)) - 1;
     block.axial = roundToDecimals(to.w - from.w, decimals);
     block.full = std::hypot(to.u - from.u, to.v - from.v) == 0.0;
+    Point3 reached = endPoint;
+    if (settings.helixByAngle && (block.turns > 0 || block.axial != 0.0 || block.full)) {
+      reached = aimByAngle(block, motion, from, to, pieceSweep);
+    }
 
     double feed = motion.feed;
     if (settings.compositeArcFeed) {
@@ -185,7 +233,7 @@ void MotionEmitter::emitArc(const Motion& motion) {
     }
     block.feed = roundFeed(feed);
     configuration_.arc(block);
-    position_ = endPoint;
+    position_ = reached;
   }
 }
 

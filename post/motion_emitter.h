@@ -4,6 +4,7 @@
 
 #include "post/configuration.h"
 #include "post/motion.h"
+#include "post/plane_coordinates.h"
 
 namespace post {
 
@@ -25,6 +26,10 @@ class MotionEmitter {
   void emitStraight(const Motion& motion);
   void emitArc(const Motion& motion);
   int blockCount(double sweep) const;
+  // Replaces the centre, sweep and end of a helix block the control turns by angle;
+  // returns where the control will stand after it.
+  Point3 aimByAngle(ArcBlock& block, const Motion& motion, const PlanePoint& from,
+                    const PlanePoint& to, double pieceSweep) const;
 
   Configuration& configuration_;
   double scale_;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "post/post_error.h"
+
 namespace post {
 
 double roundToDecimals(double value, int decimals) {
@@ -12,6 +14,9 @@ double roundToDecimals(double value, int decimals) {
 }
 
 std::string formatNumber(double value, const NumberFormat& format) {
+  if (!std::isfinite(value) || std::abs(value) >= kLargestFormattedNumber) {
+    throw PostError("the number " + std::to_string(value) + " cannot be written on a control");
+  }
   const double rounded = roundToDecimals(value, format.decimals);
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.*f", format.decimals, rounded);

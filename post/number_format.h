@@ -14,8 +14,12 @@ struct NumberFormat {
   bool plusSign = false;
 };
 
+// Larger numbers are no coordinates or feeds of any control.
+inline constexpr double kLargestFormattedNumber = 1e15;
+
 // Rounds half away from zero to the format's decimals and drops trailing zeros; never
-// writes "-0".
+// writes "-0". Throws PostError for NaN, infinities and numbers from
+// kLargestFormattedNumber on, which no control can read.
 std::string formatNumber(double value, const NumberFormat& format);
 
 // value rounded to the given number of decimals, as the control will read it back.

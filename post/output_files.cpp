@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "post/post_error.h"
 
@@ -19,8 +17,12 @@ std::string logPathFor(const std::string& outputPath) {
   return path.string();
 }
 
+std::string temporaryPathFor(const std::string& path) {
+  return path + ".part" + std::to_string(::getpid());
+}
+
 void writeFileAtomically(const std::string& path, const std::string& text) {
-  const std::string temporary = path + ".part" + std::to_string(::getpid());
+  const std::string temporary = temporaryPathFor(path);
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (file == nullptr) {
     throw PostError("cannot create " + temporary + ": " + std::strerror(errno));
@@ -38,19 +40,6 @@ void writeFileAtomically(const std::string& path, const std::string& text) {
     std::remove(temporary.c_str());
     throw PostError("cannot write " + path + ": " + reason);
   }
-}
-
-std::string readWholeFile(const std::string& path, const char* what) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    throw PostError(std::string("cannot open the ") + what + " " + path);
-  }
-  std::ostringstream content;
-  content << file.rdbuf();
-  if (file.bad()) {
-    throw PostError(std::string("cannot read the ") + what + " " + path);
-  }
-  return content.str();
 }
 
 }  // namespace post

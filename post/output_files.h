@@ -12,7 +12,7 @@ std::string logPathFor(const std::string& outputPath);
 // the caller waits for, nor destroys a file that was there. Throws PostError.
 void writeFileAtomically(const std::string& path, const std::string& text);
 
-// Reads a whole file; throws PostError naming what it could not read.
-std::string readWholeFile(const std::string& path, const char* what);
+// The temporary file writeFileAtomically writes before it takes path's name.
+std::string temporaryPathFor(const std::string& path);
 
 }  // namespace post

@@ -1,6 +1,6 @@
 #include "post/program_name_check.h"
 
-#include "post/output_files.h"
+#include "post/configuration_files.h"
 #include "post/post_error.h"
 #include "post/post_run.h"
 #include "post/program_name_rule.h"
@@ -13,7 +13,7 @@ int runProgramNameCheck(const std::vector<std::string>& arguments, std::string& 
     return kExitUsage;
   }
   try {
-    const std::string text = readWholeFile(arguments[2], "configuration");
+    const std::string text = readConfigurationFile(arguments[2]);
     const auto rule = readProgramNameRule(text);
     const std::string refusal =
         rule ? programNameRefusal(*rule, controlDescription(text), arguments[1]) : std::string();

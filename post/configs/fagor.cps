@@ -1,14 +1,17 @@
 description = "Fagor";
 programNameRule = "name";
--- Fagor 8055 / 8065 mills, ISO programs.
--- T and D go in one block before M06 (without D the control takes D0); the length comes
--- with D under G43. G41/G42 only under G00/G01. Units G71 (mm) and G70 (inch).
+-- Fagor 8065 (and 8060) mills, ISO programs; the 8055 has a configuration of its own, as
+-- its header and comments take other forms. The list entry stays "Fagor", the name saved
+-- settings know it by. The header is "%" and the program name of at most 14 characters;
+-- comments stand in parentheses. T and D go in one block before M06 (without D the control
+-- takes D0); the length comes with D under G43. G41/G42 only under G00/G01. Units G71 (mm)
+-- and G70 (inch).
 
 control = {
-  name = "Fagor 8055/8065",
+  name = "Fagor 8065",
   coordinates = { mm = { decimals = 3 }, inch = { decimals = 4 } },
   feeds = { mm = { decimals = 1 }, inch = { decimals = 2 } },
-  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental" },
+  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental", feed = "planar" },
   radiusCompensation = true,
 }
 

@@ -3,13 +3,15 @@ programNameRule = "any";
 -- Grbl 1.1 (gnea/grbl).
 -- No tool changer (M6 and H are errors), no tool length words, no cutter radius
 -- compensation, no percent signs and lines of at most 80 characters. A program that asks
--- for radius compensation is refused rather than written without it.
+-- for radius compensation is refused rather than written without it. F is the speed along
+-- the helix, X, Y and Z together, so post raises it by the helix's slope to keep the
+-- thread's feed in the plane.
 
 control = {
   name = "Grbl 1.1",
   coordinates = { mm = { decimals = 3 }, inch = { decimals = 4 } },
   feeds = { mm = { decimals = 1 }, inch = { decimals = 2 } },
-  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental" },
+  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental", feed = "composite" },
   maxLineLength = 80,
   radiusCompensation = false,
 }

@@ -10,7 +10,7 @@ control = {
                   inch = { decimals = 4, decimalPoint = true } },
   feeds = { mm = { decimals = 1, decimalPoint = true },
             inch = { decimals = 2, decimalPoint = true } },
-  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental" },
+  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental", feed = "planar" },
   radiusCompensation = true,
 }
 

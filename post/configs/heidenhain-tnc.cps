@@ -11,9 +11,12 @@ programNameRule = "name";
 control = {
   name = "HEIDENHAIN TNC",
   coordinates = { mm = { decimals = 3, plusSign = true }, inch = { decimals = 4, plusSign = true } },
-  feeds = { mm = { decimals = 0 }, inch = { decimals = 0 } },
+  -- Inch feeds are written in 0.1 inch/min: one decimal of inch/min is what F holds.
+  feeds = { mm = { decimals = 0 }, inch = { decimals = 1 } },
   blockNumbers = { start = 0, step = 1, letter = "", max = 999999 },
-  arcs = { maxSweep = 360, fullCircles = true, centre = "absolute", maxExtraTurns = 14 },
+  -- CP turns by IPA from where the tool stands: post aims every such block at its end point.
+  arcs = { maxSweep = 360, fullCircles = true, centre = "absolute", maxExtraTurns = 14,
+           feed = "planar", helixByAngle = true, angleDecimals = 4 },
   radiusCompensation = true,
 }
 
@@ -44,14 +47,31 @@ local function radiusWord(move)
   return nil
 end
 
+-- A rapid block waits until the next block is known: the last one, the retract, takes
+-- the program's M2 instead of being followed by a copy of itself.
+local heldRapid
+
+local function writeHeldRapid()
+  if heldRapid ~= nil then
+    post.block(table.unpack(heldRapid, 1, heldRapid.n))
+    heldRapid = nil
+  end
+end
+
+local function block(...)
+  writeHeldRapid()
+  post.block(...)
+end
+
+-- Comments in capitals of printable ASCII, which every TNC and its file transfer take.
 local function comment(text)
-  if text ~= nil and text ~= "" then post.block("; " .. text:gsub("[%c]", "")) end
+  if text ~= nil and text ~= "" then block("; " .. text:upper():gsub("[^ -~]", "")) end
 end
 
 function onProgramStart(program)
   metric = program.metric
   programLine = programName(program.name) .. (program.metric and " MM" or " INCH")
-  post.block("BEGIN PGM " .. programLine)
+  block("BEGIN PGM " .. programLine)
   comment(program.comment)
 end
 
@@ -59,7 +79,7 @@ function onToolChange(tool)
   local text = "T" .. tool.number .. " D" .. post.coord(tool.diameter)
   if tool.description ~= "" then text = text .. " " .. tool.description end
   comment(text)
-  post.block("TOOL CALL " .. tool.number .. " Z S" .. tool.spindleSpeed)
+  block("TOOL CALL " .. tool.number .. " Z S" .. tool.spindleSpeed)
   approachPending = true
 end
 
@@ -67,8 +87,8 @@ end
 -- change left, spindle on, then down, coolant on.
 local function straight(move, feedRate)
   if approachPending then
-    post.block("L", post.word("X", move.x), post.word("Y", move.y), "R0 FMAX M3")
-    post.block("L", post.word("Z", move.z), "R0 FMAX M8")
+    block("L", post.word("X", move.x), post.word("Y", move.y), "R0 FMAX M3")
+    block("L", post.word("Z", move.z), "R0 FMAX M8")
     approachPending = false
     lastZ = move.z
     return
@@ -76,10 +96,15 @@ local function straight(move, feedRate)
   local radius = radiusWord(move)
   if move.compensation ~= nil then compensating = move.compensation ~= "off" end
   if feedRate == nil and radius == nil and not compensating then radius = "R0" end
-  local speed = "FMAX"
-  if feedRate ~= nil then speed = feedWord(feedRate) end
-  post.block("L", post.axis("X", move.x), post.axis("Y", move.y), post.axis("Z", move.z),
-             radius, speed)
+  local words = table.pack("L", post.axis("X", move.x), post.axis("Y", move.y),
+                           post.axis("Z", move.z), radius,
+                           feedRate == nil and "FMAX" or feedWord(feedRate))
+  writeHeldRapid()
+  if feedRate == nil then
+    heldRapid = words
+  else
+    post.block(table.unpack(words, 1, words.n))
+  end
   lastZ = move.z
 end
 
@@ -96,13 +121,13 @@ function onArc(arc)
     error("HEIDENHAIN: this configuration writes arcs in the XY plane only", 0)
   end
   local direction = arc.clockwise and "DR-" or "DR+"
-  post.block("CC", post.word("X", arc.i), post.word("Y", arc.j))
-  if arc.turns == 0 and arc.axial == 0 then
-    post.block("C", post.word("X", arc.x), post.word("Y", arc.y), direction, feedWord(arc.feed))
+  block("CC", post.word("X", arc.i), post.word("Y", arc.j))
+  if arc.turns == 0 and arc.axial == 0 and not arc.full then
+    block("C", post.word("X", arc.x), post.word("Y", arc.y), direction, feedWord(arc.feed))
   else
     local sign = arc.clockwise and "-" or "+"
-    post.block("CP", "IPA" .. sign .. post.number(arc.sweep, 4):gsub("^%+", ""),
-               "IZ" .. post.coord(arc.axial), direction, feedWord(arc.feed))
+    block("CP", "IPA" .. sign .. post.number(arc.sweep, 4):gsub("^%+", ""),
+          "IZ" .. post.coord(arc.axial), direction, feedWord(arc.feed))
     -- The control ends the helix where the angle takes it; X/Y/Z words repeat from here.
     post.resetModal()
   end
@@ -110,6 +135,12 @@ function onArc(arc)
 end
 
 function onProgramEnd(program)
-  post.block("L", post.word("Z", lastZ), "R0 FMAX M2")
+  if heldRapid ~= nil then
+    heldRapid[heldRapid.n + 1] = "M2"
+    heldRapid.n = heldRapid.n + 1
+    writeHeldRapid()
+  else
+    post.block("L", post.word("Z", lastZ), "R0 FMAX M2")
+  end
   post.block("END PGM " .. programLine)
 end

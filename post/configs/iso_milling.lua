@@ -53,8 +53,10 @@ local defaults = {
   turnsWord = nil,
   -- The centre word; absolute-centre controls wrap the value.
   centreWord = function(letter, value) return letter .. post.coord(value) end,
-  -- Blocks after the last move, before the trailer.
-  ending = { "M09", "M05", "G91 G28 Z0.", "M30" },
+  -- Blocks after the last move, before the trailer. G28 is given incrementally (Z0 from
+  -- where the tool stands) and absolute mode comes back before the end, so the next program
+  -- or an operator's MDI block does not start in G91.
+  ending = { "M09", "M05", "G91 G28 Z0.", "G90", "M30" },
 }
 
 local axesOfPlane = { XY = { "X", "Y", "Z" }, ZX = { "Z", "X", "Y" }, YZ = { "Y", "Z", "X" } }

@@ -3,13 +3,16 @@ programNameRule = "any";
 -- LinuxCNC (rs274ngc interpreter).
 -- H and D name tool numbers there, not offset registers, so the length and the
 -- compensation radius come from the loaded tool: G43 and G41/G42 without a number.
--- A helix of several turns is one block with P (number of turns).
+-- A helix of several turns is one block with P (number of turns). F is the speed along
+-- the helix, X, Y and Z together, so post raises it by the helix's slope to keep the
+-- thread's feed in the plane.
 
 control = {
   name = "LinuxCNC",
   coordinates = { mm = { decimals = 4 }, inch = { decimals = 5 } },
   feeds = { mm = { decimals = 1 }, inch = { decimals = 2 } },
-  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental", maxExtraTurns = 999 },
+  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental", maxExtraTurns = 999,
+           feed = "composite" },
   maxLineLength = 255,
   radiusCompensation = true,
 }

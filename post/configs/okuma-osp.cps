@@ -11,7 +11,7 @@ control = {
                   inch = { decimals = 4, decimalPoint = true } },
   feeds = { mm = { decimals = 1, decimalPoint = true },
             inch = { decimals = 2, decimalPoint = true } },
-  arcs = { maxSweep = 360, fullCircles = false, centre = "incremental" },
+  arcs = { maxSweep = 360, fullCircles = false, centre = "incremental", feed = "planar" },
   radiusCompensation = true,
 }
 

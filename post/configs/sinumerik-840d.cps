@@ -10,7 +10,8 @@ control = {
   name = "SINUMERIK 840D sl",
   coordinates = { mm = { decimals = 3 }, inch = { decimals = 4 } },
   feeds = { mm = { decimals = 1 }, inch = { decimals = 2 } },
-  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental", maxExtraTurns = 999 },
+  arcs = { maxSweep = 360, fullCircles = true, centre = "incremental", maxExtraTurns = 999,
+           feed = "planar" },
   radiusCompensation = true,
 }
 
@@ -30,7 +31,9 @@ iso.install {
   header = function(program)
     return { "%_N_" .. programName(program.name) .. "_MPF", ";$PATH=/_N_MPF_DIR" }
   end,
-  comment = function(text) return "; " .. text:gsub("[%c]", "") end,
+  -- Capitals of printable ASCII: the character set of the NC language, whatever the
+  -- language of the operator panel.
+  comment = function(text) return "; " .. text:upper():gsub("[^ -~]", "") end,
   metric = "G710",
   inch = "G700",
   safeStart = "G17 G40 G90 G94 CFTCP",

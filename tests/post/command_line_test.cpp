@@ -56,6 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Arguments{"--property", "unit"},
                     Arguments{"--verbose", "a.cps", "b.cnc", "c.nc"},
                     Arguments{"a.cps", "b.cnc", "b.cnc"}, Arguments{"a.cps", "b.cnc", "a.cps"},
+                    Arguments{"a.cps", "b.cnc", "./b.cnc"}, Arguments{"a.cps", "b.cnc", "c.LOG"},
+                    Arguments{"a.cps", "b.cnc", "c.log"}, Arguments{"a.cps", "c.LOG", "c.nc"},
                     Arguments{"--property", "programName", "'open", "a.cps", "b.cnc", "c.nc"}));
 
 }  // namespace

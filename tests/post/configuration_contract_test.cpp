@@ -2,11 +2,15 @@
 // them without new test code.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cmath>
 #include <regex>
 #include <sstream>
 
 #include "post/configuration.h"
 #include "post_runner.h"
+#include "program_arcs.h"
 #include "thread_nci.h"
 #include "unusual_nci.h"
 
@@ -57,6 +61,40 @@ std::vector<Variant> threadVariants() {
     }
   }
   return variants;
+}
+
+// Pipe threads: the helix on a cone, cut in quarter turns about centres next to the axis.
+std::vector<Variant> taperVariants() {
+  std::vector<Variant> variants;
+  for (bool internal : {true, false}) {
+    for (bool metric : {true, false}) {
+      ThreadJob job;
+      job.internal = internal;
+      job.climb = internal;
+      job.pitch = 1.814;  // 14 threads per inch, as NPT 1/2
+      job.taperPerTurn = job.pitch / 32.0;
+      job.depth = 7.5 * job.pitch;  // whole quarter turns, as the toolpath cuts them
+      job.centreX = 12.5;
+      job.centreY = -40.0;
+      variants.push_back({job, metric});
+    }
+  }
+  return variants;
+}
+
+// A control refuses an arc whose start and end lie on different circles about its centre
+// (or cuts a step into the thread); the tightest limit these controls quote is LinuxCNC's
+// and Grbl's 0.005 mm.
+constexpr double kCircleToleranceMm = 0.005;
+
+// F as the control applies it, brought into the plane where the thread's feeds are
+// computed: planar controls run F there, composite ones along the helix.
+double feedInThePlane(const ProgramArc& arc, bool composite) {
+  if (!composite) {
+    return arc.feed;
+  }
+  const double inPlane = 0.5 * (startRadius(arc) + endRadius(arc)) * arc.sweep;
+  return arc.feed * inPlane / std::hypot(inPlane, arc.end.z - arc.start.z);
 }
 
 post::ControlSettings declaredSettings(const std::filesystem::path& configuration) {
@@ -239,6 +277,63 @@ TEST_P(ConfigurationContractTest, EveryRecordIsWrittenOrRefusedWithAReason) {
   }
 }
 
+// A comment as a machinist types it, in lower case and with letters beyond ASCII, reaches
+// the control as text it accepts: printable ASCII in capitals.
+TEST_P(ConfigurationContractTest, CommentsKeepToPrintableCapitals) {
+  writeThreadNci(ThreadJob{}, folder / "job.cnc");
+  const std::filesystem::path output = folder / "ZEM1.NC";
+  const PostResult result =
+      runPostProgram({"--property", "unit", "1", "--property", "programName", "1001", "--property",
+                      "programComment", "'Gewinde f\xc3\xbcr \xc3\x96l \xe2\x80\x93 m20x1.5'",
+                      GetParam().string(), (folder / "job.cnc").string(), output.string()},
+                     output);
+  ASSERT_EQ(result.exitCode, 0) << result.log;
+  EXPECT_NE(result.output.find("GEWINDE F"), std::string::npos) << result.output;
+  std::istringstream lines(result.output);
+  for (std::string line; std::getline(lines, line);) {
+    for (char c : line) {
+      const auto byte = static_cast<unsigned char>(c);
+      EXPECT_TRUE(byte == '\r' || (byte >= 0x20 && byte < 0x7f && !std::islower(byte))) << line;
+    }
+  }
+}
+
+// Reads every arc block back as its control runs it (for HEIDENHAIN CP from where the
+// previous block left the tool) and holds it against the control's rules: start and end on
+// one circle, and the job's feed in the plane within the resolution of F and within 1 %.
+TEST_P(ConfigurationContractTest, ArcsStayOnTheirCirclesAndCutAtTheJobsFeed) {
+  const post::ControlSettings settings = declaredSettings(GetParam());
+  std::vector<Variant> variants = threadVariants();
+  const std::vector<Variant> tapers = taperVariants();
+  variants.insert(variants.end(), tapers.begin(), tapers.end());
+  for (const Variant& variant : variants) {
+    if (variant.job.compensation && !settings.radiusCompensation) {
+      continue;
+    }
+    SCOPED_TRACE(variant.job.name() + (variant.metric ? " mm" : " inch"));
+    writeThreadNci(variant.job, folder / "job.cnc");
+    const PostResult result = post(GetParam(), folder / "job.cnc", variant.metric);
+    ASSERT_EQ(result.exitCode, 0) << result.log;
+    const double unit = variant.metric ? 1.0 : 1.0 / 25.4;
+    const post::NumberFormat& feedFormat = variant.metric ? settings.feedMm : settings.feedInch;
+    const double feedTolerance = 0.5 * std::pow(10.0, -feedFormat.decimals) * 1.01;
+    const std::vector<ProgramArc> arcs = programArcs(result.output, variant.metric);
+    ASSERT_FALSE(arcs.empty());
+    for (const ProgramArc& arc : arcs) {
+      EXPECT_LE(std::abs(startRadius(arc) - endRadius(arc)), kCircleToleranceMm * unit)
+          << arc.block;
+      const double feed = feedInThePlane(arc, settings.compositeArcFeed);
+      const double expected =
+          std::abs(feed - kThreadHelixFeed * unit) < std::abs(feed - kThreadLeadFeed * unit)
+              ? kThreadHelixFeed * unit
+              : kThreadLeadFeed * unit;
+      // Rounded right, and to a resolution that keeps the thread's feed within 1 %.
+      EXPECT_LE(std::abs(feed - expected), std::min(feedTolerance, 0.01 * expected))
+          << arc.block << ": " << feed << " in the plane";
+    }
+  }
+}
+
 std::string configurationName(const testing::TestParamInfo<std::filesystem::path>& parameter) {
   std::string name = parameter.param.stem().string();
   for (char& c : name) {
@@ -251,5 +346,12 @@ std::string configurationName(const testing::TestParamInfo<std::filesystem::path
 
 INSTANTIATE_TEST_SUITE_P(EveryConfiguration, ConfigurationContractTest,
                          testing::ValuesIn(allConfigurations()), configurationName);
+
+// Controls whose manuals say F is the speed along the helix, X, Y and Z together.
+TEST(ConfigurationFacts, ControlsThatRunFAlongTheHelixDeclareIt) {
+  for (const char* name : {"linuxcnc.cps", "grbl.cps", "mitsubishi.cps"}) {
+    EXPECT_TRUE(declaredSettings(configurationFolder() / name).compositeArcFeed) << name;
+  }
+}
 
 }  // namespace

@@ -15,6 +15,7 @@ struct Golden {
   bool internal;
   bool compensation;
   bool metric;
+  bool taper = false;  // a pipe thread's cone, cut in quarter turns
 };
 
 ThreadJob jobFor(const Golden& golden) {
@@ -27,6 +28,11 @@ ThreadJob jobFor(const Golden& golden) {
   job.depth = golden.internal ? 10.0 : 6.0;
   job.centreX = 40.0;
   job.centreY = 25.0;
+  if (golden.taper) {
+    job.pitch = 1.814;  // 14 threads per inch as NPT 1/2, the radius growing by pitch / 32
+    job.taperPerTurn = job.pitch / 32.0;
+    job.depth = 7.5 * job.pitch;
+  }
   return job;
 }
 
@@ -40,7 +46,9 @@ TEST_P(GoldenProgramTest, MatchesTheCheckedProgram) {
   const PostResult result = runPostProgram(
       {"--noeditor", "--property", "unit", golden.metric ? "1" : "0", "--property", "programName",
        "'1001'", "--property", "programComment",
-       golden.internal ? "'M20X1.5 INTERNAL'" : "'M16X2 EXTERNAL'",
+       golden.taper      ? "'PIPE THREAD 14 TPI INTERNAL'"
+       : golden.internal ? "'M20X1.5 INTERNAL'"
+                         : "'M16X2 EXTERNAL'",
        (configurationFolder() / (std::string(golden.configuration) + ".cps")).string(),
        (folder / "job.cnc").string(), output.string()},
       output);
@@ -65,10 +73,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Golden{"sinumerik-840d", "internal_comp_mm", true, true, true},
                     Golden{"heidenhain-tnc", "internal_comp_mm", true, true, true},
                     Golden{"heidenhain-tnc", "external_inch", false, false, false},
+                    Golden{"heidenhain-tnc", "internal_taper_inch", true, false, false, true},
                     Golden{"mazak", "internal_comp_mm", true, true, true},
                     Golden{"okuma-osp", "internal_comp_mm", true, true, true},
                     Golden{"mitsubishi", "internal_comp_mm", true, true, true},
                     Golden{"fagor", "internal_comp_mm", true, true, true},
+                    Golden{"fagor-8055", "internal_comp_mm", true, true, true},
                     Golden{"brother", "internal_comp_mm", true, true, true},
                     Golden{"grbl", "internal_mm", true, false, true}),
     [](const testing::TestParamInfo<Golden>& parameter) {

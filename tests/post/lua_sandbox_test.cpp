@@ -44,8 +44,30 @@ INSTANTIATE_TEST_SUITE_P(
                     Escape{"package_loadlib", "package.loadlib('libc.so.6', 'system')"},
                     Escape{"endless_loop", "while true do end"},
                     Escape{"endless_loop_behind_pcall",
-                           "while true do pcall(function() while true do end end) end"}),
+                           "while true do pcall(function() while true do end end) end"},
+                    Escape{"endless_loop_behind_xpcall",
+                           "while true do xpcall(function() while true do end end, print) end"},
+                    Escape{"endless_finalizer",
+                           "setmetatable({}, { __gc = function() while true do end end })"},
+                    Escape{"backtracking_pattern",
+                           "string.match(string.rep('a', 100), string.rep('(.-)', 10) .. 'b')"}),
     [](const testing::TestParamInfo<Escape>& parameter) { return parameter.param.name; });
+
+// The patterns a configuration really uses run as before on texts of their size, and
+// the guard's own bookkeeping (sets, escapes, captures, balances) does not break them.
+TEST(Sandbox, OrdinaryPatternsStillWork) {
+  EXPECT_EQ(failureOf("local text = ('M20X1.5 internal, 3/4-16 UNF'):rep(20)\n"
+                      "assert(#text:upper():gsub('[^%w %.,:/=+%-%*#_]', '') == #text)\n"
+                      "assert(('o1234'):match('^[Oo]?(%d+)$') == '1234')\n"
+                      "assert(('a]b'):find('[]]') == 2 and ('x%y'):find('%%') == 2)\n"
+                      "assert(('f(a(b)c)d'):match('%b()') == '(a(b)c)')\n"
+                      "assert(('THE (END)'):gsub('[()]', '') == 'THE END')\n"
+                      "assert(select(2, ('one two  three'):gsub('%f[%w]%w+', '')) == 3)\n"
+                      "assert(('key = value'):match('^(%w+)%s*=%s*(%w+)$') == 'key')\n"
+                      "for word in text:gmatch('%S+') do assert(#word > 0) end\n"
+                      "assert(string.rep('ab', 3, ',') == 'ab,ab,ab' and string.rep('', 5) == '')"),
+            "");
+}
 
 TEST(Sandbox, MemoryIsBounded) {
   EXPECT_EQ(failureOf("local t = {} for i = 1, 1e9 do t[i] = ('x'):rep(4096) .. i end"),
@@ -68,7 +90,14 @@ TEST(Sandbox, PlainLuaStillWorks) {
                       "local ok, message = pcall(error, 'caught', 0)\n"
                       "assert(not ok and message == 'caught')\n"
                       "local fine, a, b = pcall(function(x) return x, x + 1 end, 1)\n"
-                      "assert(fine and a == 1 and b == 2)"),
+                      "assert(fine and a == 1 and b == 2)\n"
+                      "local failed, handled = xpcall(error, function(m) return 'got ' .. m end, "
+                      "'boom', 0)\n"
+                      "assert(not failed and handled == 'got boom')\n"
+                      "local summed, sum = xpcall(function(x, y) return x + y end, error, 1, 2)\n"
+                      "assert(summed and sum == 3)\n"
+                      "local object = setmetatable({}, { __index = function() return 7 end })\n"
+                      "assert(object.anything == 7)"),
             "");
 }
 

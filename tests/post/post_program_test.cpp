@@ -237,6 +237,28 @@ INSTANTIATE_TEST_SUITE_P(
       return parameter.param.name;
     });
 
+// The log beside an output named *.LOG would be the output itself, and the log of
+// "job.nc" would replace an NCI file named "job.LOG".
+TEST_F(PostProgramTest, OutputWhoseLogWouldReplaceAFileIsRefused) {
+  const std::filesystem::path nci = goodNci();
+  const std::filesystem::path nciNamedLikeALog = folder / "ZEM2.LOG";
+  std::filesystem::copy(nci, nciNamedLikeALog);
+  const std::string nciBytes = readText(nci);
+  const struct {
+    std::filesystem::path nci;
+    std::filesystem::path output;
+  } cases[] = {{nci, folder / "ZEM1.LOG"}, {nciNamedLikeALog, folder / "ZEM2.nc"}};
+  for (const auto& c : cases) {
+    const PostResult result = runPostProgram(
+        {(configurationFolder() / "fanuc.cps").string(), c.nci.string(), c.output.string()},
+        c.output);
+    EXPECT_EQ(result.exitCode, 2) << c.output;
+    EXPECT_EQ(readText(c.nci), nciBytes) << c.nci;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "ZEM1.LOG"));
+  EXPECT_FALSE(std::filesystem::exists(folder / "ZEM2.nc"));
+}
+
 TEST_F(PostProgramTest, BadCommandLineFailsWithoutOutput) {
   const PostResult result =
       runPostProgram({"--property", "unit", "7", (configurationFolder() / "fanuc.cps").string(),

@@ -15,6 +15,21 @@ struct PostResult {
 PostResult runPostProgram(const std::vector<std::string>& arguments,
                           const std::filesystem::path& output);
 
+// A run of post that the test ends itself if post does not: what it left, what it said on
+// stderr, how long it took and the most memory it held.
+struct BoundedPostResult {
+  PostResult files;
+  std::string errorText;
+  bool killedByTheTest = false;
+  double seconds = 0.0;
+  // An upper bound of post's peak: Linux counts in it the size the test process had
+  // when it forked.
+  long peakMemoryKiB = 0;
+};
+
+BoundedPostResult runPostProgramBounded(const std::vector<std::string>& arguments,
+                                        const std::filesystem::path& output, int killAfterSeconds);
+
 // A fresh, empty folder for one test, removed when the test ends unless the environment
 // sets VH_KEEP_TEST_FILES.
 class ScratchFolder {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kRetract = 25.0;
-constexpr double kHelixFeed = 180.0;
-constexpr double kLeadFeed = 120.0;
 
 Point3 onCircle(const Point3& centre, double radius, double angle, double z) {
   return {centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle), z};
@@ -43,6 +41,44 @@ bool counterClockwise(const ThreadJob& job) {
 }
 bool topDown(const ThreadJob& job) {
   return counterClockwise(job) != job.rightHand;
+}
+
+// A cone cannot be one arc: quarter turns, each a circle through its ends on the cone
+// with the cone's radius halfway, centred on the side of the axis, as the toolpath cuts
+// pipe threads.
+void emitCone(const ThreadJob& job, const Point3& axis, double startRadius, double startZ,
+              double endZ, double sweep, std::int32_t flags, util::NCCycle& cycle) {
+  const double turn = counterClockwise(job) ? 1.0 : -1.0;
+  const int pieces = static_cast<int>(std::ceil(sweep / (kPi / 2.0)));
+  const auto radiusAt = [&](double share) {
+    return startRadius + job.taperPerTurn * share * sweep / (2.0 * kPi);
+  };
+  const auto pointAt = [&](int piece) {
+    const double share = static_cast<double>(piece) / pieces;
+    return onCircle(axis, radiusAt(share), turn * share * sweep, startZ + share * (endZ - startZ));
+  };
+  for (int piece = 0; piece < pieces; ++piece) {
+    const Point3 from = pointAt(piece);
+    const Point3 to = pointAt(piece + 1);
+    const double radius = radiusAt((piece + 0.5) / pieces);
+    const double halfChord = std::hypot(to.x - from.x, to.y - from.y) / 2.0;
+    const Point3 across{-(to.y - from.y) / (2.0 * halfChord), (to.x - from.x) / (2.0 * halfChord),
+                        0.0};
+    const Point3 middle = 0.5 * (from + to);
+    const double offset = std::sqrt(radius * radius - halfChord * halfChord);
+    const Point3 one = middle + offset * across;
+    const Point3 other = middle - offset * across;
+    const auto fromAxis = [&](const Point3& p) { return std::hypot(p.x - axis.x, p.y - axis.y); };
+    Point3 centre = fromAxis(one) <= fromAxis(other) ? one : other;
+    centre.z = from.z;
+    const double fromAngle = std::atan2(from.y - centre.y, from.x - centre.x);
+    const double toAngle = std::atan2(to.y - centre.y, to.x - centre.x);
+    double pieceSweep = std::remainder(turn * (toAngle - fromAngle), 2.0 * kPi);
+    if (pieceSweep <= 0.0) {
+      pieceSweep += 2.0 * kPi;
+    }
+    cycle.arcTo(centre, to, Point3{0.0, 0.0, turn}, flags, pieceSweep, kThreadHelixFeed);
+  }
 }
 
 void emitPass(const ThreadJob& job, int pass, util::NCStream& stream, util::NCCycle& cycle) {
@@ -89,17 +125,23 @@ void emitPass(const ThreadJob& job, int pass, util::NCStream& stream, util::NCCy
   }
   cycle.linearTo(leadStart, compensationFlag);
   cycle.arcCounterClockwiseTo(leadCentre, start, Point3{0.0, 0.0, leadTurn}, compensationFlag,
-                              kLeadFeed);
-  const Point3 end = onCircle(axis, geometry.pathRadius, endAngle, endZ);
-  // The normal gives the turning sense; the sweep is the angle turned, always positive.
-  cycle.arcTo(Point3{axis.x, axis.y, startZ}, end, normal, compensationFlag, sweep, kHelixFeed);
+                              kThreadLeadFeed);
+  const double endRadius = geometry.pathRadius + job.taperPerTurn * sweep / (2.0 * kPi);
+  const Point3 end = onCircle(axis, endRadius, endAngle, endZ);
+  if (job.taperPerTurn == 0.0) {
+    // The normal gives the turning sense; the sweep is the angle turned, always positive.
+    cycle.arcTo(Point3{axis.x, axis.y, startZ}, end, normal, compensationFlag, sweep,
+                kThreadHelixFeed);
+  } else {
+    emitCone(job, axis, geometry.pathRadius, startZ, endZ, sweep, compensationFlag, cycle);
+  }
   const Point3 outward{std::cos(endAngle), std::sin(endAngle), 0.0};
   const Point3 outCentre = end + (leadSide * leadRadius) * outward;
   const double outStartAngle = std::atan2(end.y - outCentre.y, end.x - outCentre.x);
   const Point3 leadEnd =
       onCircle(outCentre, leadRadius, outStartAngle + leadTurn * leadSweep, endZ);
   cycle.arcCounterClockwiseTo(outCentre, leadEnd, Point3{0.0, 0.0, leadTurn}, compensationFlag,
-                              kLeadFeed);
+                              kThreadLeadFeed);
   const Point3 exit = job.internal
                           ? Point3{axis.x, axis.y, endZ}
                           : leadEnd + job.toolDiameter * tangent(outCentre, leadEnd, leadTurn);
@@ -111,7 +153,7 @@ void emitPass(const ThreadJob& job, int pass, util::NCStream& stream, util::NCCy
 std::string ThreadJob::name() const {
   return std::string(internal ? "internal" : "external") + (climb ? "_climb" : "_conventional") +
          (rightHand ? "_right" : "_left") + (compensation ? "_comp" : "_centre") + "_" +
-         std::to_string(passes) + "pass";
+         std::to_string(passes) + "pass" + (taperPerTurn != 0.0 ? "_taper" : "");
 }
 
 ThreadHelix expectedHelix(const ThreadJob& job) {

@@ -22,9 +22,15 @@ struct ThreadJob {
   int toolNumber = 3;
   int lengthOffset = 3;
   int diameterOffset = 3;
+  // Growth of the helix radius per turn, mm: a pipe thread's cone (NPT: pitch / 32).
+  double taperPerTurn = 0.0;
 
   std::string name() const;
 };
+
+// Feeds of the jobs in the plane, mm/min: along the helix and along the lead arcs.
+inline constexpr double kThreadHelixFeed = 180.0;
+inline constexpr double kThreadLeadFeed = 120.0;
 
 // Writes the job's program with the NC data library's writer.
 void writeThreadNci(const ThreadJob& job, const std::filesystem::path& file);
