@@ -66,6 +66,20 @@ int createFileBeside(const fs::path& target, fs::path& created) {
   return -1;
 }
 
+// Whether the file holds exactly these bytes; a file of another size is not
+// read at all.
+bool holdsExactly(const fs::path& file, std::string_view bytes) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size != bytes.size()) {
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  std::string content(bytes.size(), '\0');
+  in.read(content.data(), static_cast<std::streamsize>(content.size()));
+  return in.gcount() == static_cast<std::streamsize>(bytes.size()) && content == bytes;
+}
+
 bool writeAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
@@ -109,6 +123,11 @@ void writeScrambledCopy(const fs::path& folder, std::string_view baseName,
   ScrambleBytes(scrambled.data(), scrambled.size());
 
   const fs::path target = fileOf(folder, baseName, ".dat");
+  // An unchanged copy is left alone: no write on every start, and nothing at
+  // all is written into an installed program folder whose copy is current.
+  if (holdsExactly(target, scrambled)) {
+    return;
+  }
   fs::path temporary;
   const int fd = createFileBeside(target, temporary);
   if (fd < 0) {
