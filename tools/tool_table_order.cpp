@@ -66,13 +66,26 @@ void sortThreadmills(ToolTable& table) {
   std::stable_sort(order.begin(), order.end(), [&records](std::size_t a, std::size_t b) {
     return sortsBefore(records[a], records[b]);
   });
-  std::vector<ToolRecord> sorted;
-  sorted.reserve(records.size());
-  sorted.push_back(std::move(records.front()));
-  for (const std::size_t index : order) {
-    sorted.push_back(std::move(records[index]));
+  // The records move into place along the cycles of the permutation, in the
+  // memory they already occupy.
+  std::vector<bool> placed(records.size(), false);
+  for (std::size_t start = 1; start < records.size(); ++start) {
+    if (placed[start]) {
+      continue;
+    }
+    ToolRecord displaced = std::move(records[start]);
+    std::size_t position = start;
+    for (;;) {
+      placed[position] = true;
+      const std::size_t source = order[position - 1];
+      if (source == start) {
+        records[position] = std::move(displaced);
+        break;
+      }
+      records[position] = std::move(records[source]);
+      position = source;
+    }
   }
-  records = std::move(sorted);
 }
 
 void shareGaugeFinishDiameters(ToolTable& table) {
