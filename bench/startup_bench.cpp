@@ -139,8 +139,8 @@ fs::path catalogueOf(const fs::path& dist, const fs::path& folder, int threadmil
 int main() {
   const fs::path dist = VH_DIST_DIR;
   const fs::path helpers = VH_BENCH_HELPERS_DIR;
-  char scratchName[] = "/tmp/vh-startup-bench-XXXXXX";
-  if (mkdtemp(scratchName) == nullptr) {
+  std::string scratchName = (fs::temp_directory_path() / "vh-startup-bench-XXXXXX").string();
+  if (mkdtemp(scratchName.data()) == nullptr) {
     std::perror("mkdtemp");
     return 1;
   }
