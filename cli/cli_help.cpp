@@ -68,14 +68,24 @@ Output format (page "Format Output")
   --comp yes|no        radius compensation in the control
 
 Global options
-  --data DIR           folder with the catalogue files (default: the
-                       program's folder)
+  --data DIR           folder with the whole catalogue (default: the
+                       program's folder, under the user's catalogue files)
   --posts DIR          folder with the post configurations (default: Post in
                        the program's folder)
   --lang CODE          interface language of this run (us, de, fr, ...)
   --settings FILE      start from the values of a settings file; it is only
                        read, never written
   -h, --help           this text
+
+Catalogue
+  The catalogue is three files: VelkFeedSpeed, VelkTools and CustomTools,
+  each as .csv (plain) or .dat (scrambled). Each file found in the user's
+  catalogue folder replaces the shipped file of the same name beside the
+  program, whole; the others stay as shipped. So a CustomTools.csv there adds
+  the user's own threadmills to the tool maker's, and three files there
+  replace the whole catalogue. The folder is "Norvane/Velk Helicor Catalogue"
+  in $XDG_CONFIG_HOME (default ~/.config), or the folder named by the value
+  catalogue_folder of the settings file. The user's folder is only read.
 
 Exit codes
   0  success

@@ -8,6 +8,7 @@
 #include "cli/cli_failure.h"
 #include "cli/read_only_settings_store.h"
 #include "tools/load_catalogues.h"
+#include "tools/user_catalogue_folder.h"
 
 namespace {
 
@@ -26,6 +27,15 @@ std::vector<std::string> languageArguments(const GlobalOptions& options) {
     throw CliFailure(kExitUsage, "unknown language code '" + *options.language + "'");
   }
   return {"/" + *options.language};
+}
+
+// A folder given on the command line is the whole catalogue; otherwise the
+// user's own files win over the shipped ones, as in the window.
+CatalogueFolders catalogueFolders(const GlobalOptions& options, const SettingsStore& store) {
+  if (options.dataFolder) {
+    return {*options.dataFolder, {}};
+  }
+  return {programFolder(), userCatalogueFolder(store)};
 }
 
 }  // namespace
@@ -49,8 +59,7 @@ std::unique_ptr<SettingsStore> CliWizard::openSettings(const GlobalOptions& opti
 
 CliWizard::CliWizard(const GlobalOptions& options)
     : store_(openSettings(options)),
-      wizard_(ui_, *store_, options.dataFolder.value_or(programFolder()),
-              generationPaths(options)) {
+      wizard_(ui_, *store_, catalogueFolders(options, *store_), generationPaths(options)) {
   wizard_.controller().startUp(languageArguments(options), userLocaleName());
 }
 

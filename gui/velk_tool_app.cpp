@@ -22,6 +22,8 @@ std::unique_ptr<SettingsStore> openUserSettings() {
 CVelkToolApp::CVelkToolApp(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName("Velk Helicor");
   setOrganizationName("Norvane");
+  // Lets the desktop match the window to its menu entry and icon.
+  setDesktopFileName("com.norvane.VelkHelicor");
 }
 
 int CVelkToolApp::run() {

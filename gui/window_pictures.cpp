@@ -26,11 +26,9 @@ QImage loadImage(const std::filesystem::path& file) {
   return QImage(QString::fromStdString(file.string()));
 }
 
-const QImage& at(const std::vector<QImage>& images, int index, const QImage& none) {
-  if (index < 0 || index >= static_cast<int>(images.size())) {
-    return none;
-  }
-  return images[static_cast<std::size_t>(index)];
+// The threadmill pictures fill half of the banner area each.
+QSize halfOf(QSize area) {
+  return {area.width() / 2, area.height()};
 }
 
 }  // namespace
@@ -45,15 +43,10 @@ int illustrationResource(int pictureIndex) {
 WindowPictures::WindowPictures(std::filesystem::path programFolder)
     : pictures_(programFolder / "pictures"), bannersFolder_(programFolder / "banners") {}
 
-QImage WindowPictures::picture(const std::string& name, QSize size, qreal pixelRatio) const {
-  return scaledTo(loadImage(pictures_ / name), size, pixelRatio);
-}
-
 void WindowPictures::loadIllustrations(QSize square, qreal pixelRatio) {
-  for (int index = 0; index < kIllustrationCount; ++index) {
-    illustrations_[static_cast<std::size_t>(index)] = picture(
-        "illustration_" + std::to_string(illustrationResource(index)) + ".png", square, pixelRatio);
-  }
+  illustrationSize_ = square;
+  illustrationRatio_ = pixelRatio;
+  illustrations_.assign(kIllustrationCount, Cached{});
 }
 
 void WindowPictures::loadTitleArea() {
@@ -65,37 +58,51 @@ void WindowPictures::loadTitleArea() {
 
 void WindowPictures::loadBannerStrip(QSize area, qreal pixelRatio) {
   stripLoaded_ = true;
-  // A banner that cannot be decoded keeps its place, so that every later
-  // banner still meets its own link.
-  for (const auto& file : bannerFiles(bannersFolder_)) {
-    banners_.push_back(scaledTo(loadImage(file), area, pixelRatio));
+  bannerSize_ = area;
+  bannerRatio_ = pixelRatio;
+  bannerFiles_ = bannerFiles(bannersFolder_);
+  banners_.assign(bannerFiles_.size(), Cached{});
+  types_.assign(kTypePictureCount, Cached{});
+  details_.assign(kDetailPictureCount, Cached{});
+}
+
+const QImage& WindowPictures::cached(std::vector<Cached>& cache, int index,
+                                     const std::filesystem::path& file, QSize size,
+                                     qreal pixelRatio) const {
+  if (index < 0 || index >= static_cast<int>(cache.size())) {
+    return none_;
   }
-  const QSize half(area.width() / 2, area.height());
-  for (int i = 0; i < kTypePictureCount; ++i) {
-    types_.push_back(
-        picture("type_" + std::to_string(kFirstTypeResource + i) + ".png", half, pixelRatio));
+  Cached& entry = cache[static_cast<std::size_t>(index)];
+  if (!entry.loaded) {
+    entry.image = scaledTo(loadImage(file), size, pixelRatio);
+    entry.loaded = true;
   }
-  for (int i = 0; i < kDetailPictureCount; ++i) {
-    details_.push_back(
-        picture("detail_" + std::to_string(kFirstDetailResource + i) + ".png", half, pixelRatio));
-  }
+  return entry.image;
 }
 
 const QImage& WindowPictures::illustration(int pictureIndex) const {
-  if (pictureIndex < 0 || pictureIndex >= kIllustrationCount) {
-    return none_;
-  }
-  return illustrations_[static_cast<std::size_t>(pictureIndex)];
+  const std::string name =
+      "illustration_" + std::to_string(illustrationResource(pictureIndex)) + ".png";
+  return cached(illustrations_, pictureIndex, pictures_ / name, illustrationSize_,
+                illustrationRatio_);
 }
 
 const QImage& WindowPictures::banner(int index) const {
-  return at(banners_, index, none_);
+  if (index < 0 || index >= static_cast<int>(bannerFiles_.size())) {
+    return none_;
+  }
+  return cached(banners_, index, bannerFiles_[static_cast<std::size_t>(index)], bannerSize_,
+                bannerRatio_);
 }
+
 const QImage& WindowPictures::typePicture(int index) const {
-  return at(types_, index, none_);
+  const std::string name = "type_" + std::to_string(kFirstTypeResource + index) + ".png";
+  return cached(types_, index, pictures_ / name, halfOf(bannerSize_), bannerRatio_);
 }
+
 const QImage& WindowPictures::detailPicture(int index) const {
-  return at(details_, index, none_);
+  const std::string name = "detail_" + std::to_string(kFirstDetailResource + index) + ".png";
+  return cached(details_, index, pictures_ / name, halfOf(bannerSize_), bannerRatio_);
 }
 
 QIcon WindowPictures::programIcon() const {

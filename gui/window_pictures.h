@@ -1,11 +1,12 @@
 #pragma once
 // The pictures the window draws, loaded from the program folder's "pictures"
-// and "banners" folders and scaled once to the places they fill.
+// and "banners" folders and scaled once to the places they fill. The many
+// illustrations, banners and threadmill pictures are decoded when first
+// shown, so that the window's start waits only for those it shows at once.
 
 #include <QIcon>
 #include <QImage>
 #include <QSize>
-#include <array>
 #include <filesystem>
 #include <vector>
 
@@ -24,6 +25,7 @@ class WindowPictures {
   void loadIllustrations(QSize square, qreal pixelRatio);
   void loadTitleArea();
   // The banners fill the banner area, the threadmill pictures half of it.
+  // The banner files are listed here, the pictures decoded when first asked.
   void loadBannerStrip(QSize area, qreal pixelRatio);
   bool bannerStripLoaded() const { return stripLoaded_; }
 
@@ -32,7 +34,7 @@ class WindowPictures {
   const QImage& banner(int index) const;
   const QImage& typePicture(int index) const;
   const QImage& detailPicture(int index) const;
-  int bannerCount() const { return static_cast<int>(banners_.size()); }
+  int bannerCount() const { return static_cast<int>(bannerFiles_.size()); }
 
   const QImage& closeIcon() const { return close_; }
   const QImage& minimizeIcon() const { return minimize_; }
@@ -41,14 +43,26 @@ class WindowPictures {
   QIcon programIcon() const;
 
  private:
-  QImage picture(const std::string& name, QSize size, qreal pixelRatio) const;
+  // A picture decoded and scaled on its first request, then kept. A file
+  // that cannot be decoded gives a null picture, which keeps its place.
+  struct Cached {
+    bool loaded = false;
+    QImage image;
+  };
+  const QImage& cached(std::vector<Cached>& cache, int index, const std::filesystem::path& file,
+                       QSize size, qreal pixelRatio) const;
 
   std::filesystem::path pictures_;
   std::filesystem::path bannersFolder_;
-  std::array<QImage, kIllustrationCount> illustrations_;
-  std::vector<QImage> banners_;
-  std::vector<QImage> types_;
-  std::vector<QImage> details_;
+  QSize illustrationSize_;
+  qreal illustrationRatio_ = 1;
+  QSize bannerSize_;
+  qreal bannerRatio_ = 1;
+  std::vector<std::filesystem::path> bannerFiles_;
+  mutable std::vector<Cached> illustrations_;
+  mutable std::vector<Cached> banners_;
+  mutable std::vector<Cached> types_;
+  mutable std::vector<Cached> details_;
   QImage close_;
   QImage minimize_;
   QImage productLogo_;

@@ -2,6 +2,7 @@
 
 #include "app/control_ids.h"
 #include "tools/tool_record.h"
+#include "tools/user_catalogue_folder.h"
 
 namespace {
 
@@ -16,7 +17,9 @@ WizardGenerationPaths generationPaths(const std::filesystem::path& programFolder
 
 WindowWizard::WindowWizard(UiServices& ui, SettingsStore& store,
                            const std::filesystem::path& programFolder)
-    : store_(store), wizard_(ui, store, programFolder, generationPaths(programFolder)) {}
+    : store_(store),
+      wizard_(ui, store, {programFolder, userCatalogueFolder(store)},
+              generationPaths(programFolder)) {}
 
 const ToolRecord& WindowWizard::selectedThreadmill() const {
   const ThreadPage& page = wizard_.threadPage();

@@ -15,7 +15,8 @@ struct ToolRecord;
 class WindowWizard {
  public:
   // The services and the store must outlive the wizard. The program folder
-  // holds the catalogue, the "Post" configurations and the post processor.
+  // holds the shipped catalogue, the "Post" configurations and the post
+  // processor; the user's own catalogue files win over the shipped ones.
   WindowWizard(UiServices& ui, SettingsStore& store, const std::filesystem::path& programFolder);
 
   FormModel& form() { return wizard_.form(); }

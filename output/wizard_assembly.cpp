@@ -7,9 +7,9 @@
 #include "tools/tool_record.h"
 
 WizardAssembly::WizardAssembly(UiServices& ui, SettingsStore& store,
-                               std::filesystem::path dataFolder, WizardGenerationPaths paths)
+                               CatalogueFolders catalogueFolders, WizardGenerationPaths paths)
     : ui_(ui),
-      dataFolder_(std::move(dataFolder)),
+      catalogueFolders_(std::move(catalogueFolders)),
       controller_(form_, ui, store),
       threadPage_{form_, controller_.state(), processCatalogue(), processThreadSpec(),
                   processThreadMemory()},
@@ -18,6 +18,6 @@ WizardAssembly::WizardAssembly(UiServices& ui, SettingsStore& store,
   WizardHooks& hooks = controller_.hooks();
   installThreadHooks(hooks, threadPage_);
   installToolHooks(hooks, toolPage_);
-  hooks.loadCatalogues = [this] { LoadCatalogues(ui_, dataFolder_); };
+  hooks.loadCatalogues = [this] { LoadCatalogues(ui_, catalogueFolders_); };
   generation_.installHooks(hooks);
 }

@@ -4,12 +4,11 @@
 // controller's hooks. The window and the command line each build one, add what
 // is their own and start it.
 
-#include <filesystem>
-
 #include "app/form_model.h"
 #include "app/wizard_controller.h"
 #include "output/wizard_generation.h"
 #include "thread/thread_page.h"
+#include "tools/load_catalogues.h"
 #include "tools/tool_page.h"
 
 class SettingsStore;
@@ -17,9 +16,9 @@ class UiServices;
 
 class WizardAssembly {
  public:
-  // The services and the store must outlive the wizard. The data folder holds
-  // the catalogue files.
-  WizardAssembly(UiServices& ui, SettingsStore& store, std::filesystem::path dataFolder,
+  // The services and the store must outlive the wizard. The catalogue files
+  // are read from the folders.
+  WizardAssembly(UiServices& ui, SettingsStore& store, CatalogueFolders catalogueFolders,
                  WizardGenerationPaths paths);
   // The hooks keep the address of this object.
   WizardAssembly(const WizardAssembly&) = delete;
@@ -36,7 +35,7 @@ class WizardAssembly {
 
  private:
   UiServices& ui_;
-  std::filesystem::path dataFolder_;
+  CatalogueFolders catalogueFolders_;
   FormModel form_;
   WizardController controller_;
   ThreadPage threadPage_;

@@ -10,12 +10,22 @@
 #include "util/exception.h"
 #include "util/handle_output_stream.h"
 #include "util/nc_analyze.h"
+#include "util/output_stream.h"
 
 namespace {
 
 PostOutcome runInstalledPost(const PostCommand& command) {
   return runPostProcessor(programFolder() / "post", command);
 }
+
+// The NCI file is a temporary that the post processor reads right away on
+// this machine, from the system's cache: forcing it onto the disk first
+// would only make every generation wait for the disk.
+class UnsyncedStream : public util::FilterOutputStream {
+ public:
+  using FilterOutputStream::FilterOutputStream;
+  void flush() override {}
+};
 
 }  // namespace
 
@@ -66,7 +76,8 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
 
   try {
     util::FileOutputStream nciFile(files_->nciFile);
-    util::CompactNCIWriter writer(&nciFile);
+    UnsyncedStream unsynced(&nciFile);
+    util::CompactNCIWriter writer(&unsynced);
     NCAnalyze analysis;
 
     // The analysis measures the tool's own path, the moves that switch radius

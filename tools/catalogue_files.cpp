@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -66,6 +68,33 @@ int createFileBeside(const fs::path& target, fs::path& created) {
   return -1;
 }
 
+// Whether the file holds the scrambled form of the plain content. It is read
+// and unscrambled in pieces, so no copy of the whole is made; a file of
+// another size is not read at all.
+bool holdsScrambledCopyOf(const fs::path& file, std::string_view plainContent) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size != plainContent.size()) {
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  ByteScrambler unscrambler;
+  std::array<char, 1 << 16> piece;
+  while (!plainContent.empty()) {
+    const std::size_t length = std::min(piece.size(), plainContent.size());
+    in.read(piece.data(), static_cast<std::streamsize>(length));
+    if (in.gcount() != static_cast<std::streamsize>(length)) {
+      return false;
+    }
+    unscrambler.scramble(piece.data(), length);
+    if (plainContent.substr(0, length) != std::string_view(piece.data(), length)) {
+      return false;
+    }
+    plainContent.remove_prefix(length);
+  }
+  return true;
+}
+
 bool writeAll(int fd, std::string_view content) {
   while (!content.empty()) {
     const ssize_t written = ::write(fd, content.data(), content.size());
@@ -105,10 +134,15 @@ CatalogueFileContent readCatalogueFile(const fs::path& folder, std::string_view 
 
 void writeScrambledCopy(const fs::path& folder, std::string_view baseName,
                         std::string_view plainContent) {
+  const fs::path target = fileOf(folder, baseName, ".dat");
+  // An unchanged copy is left alone: no write on every start, and nothing at
+  // all is written into an installed program folder whose copy is current.
+  if (holdsScrambledCopyOf(target, plainContent)) {
+    return;
+  }
   std::string scrambled(plainContent);
   ScrambleBytes(scrambled.data(), scrambled.size());
 
-  const fs::path target = fileOf(folder, baseName, ".dat");
   fs::path temporary;
   const int fd = createFileBeside(target, temporary);
   if (fd < 0) {

@@ -23,8 +23,10 @@ struct CatalogueFileContent {
 CatalogueFileContent readCatalogueFile(const std::filesystem::path& folder,
                                        std::string_view baseName);
 
-// Writes the scrambled form of the plain content to "<baseName>.dat". The old
-// copy is replaced only once the new one is written whole; a failure leaves it
-// as it was and is not reported, since the plain form stays the reference.
+// Writes the scrambled form of the plain content to "<baseName>.dat" unless
+// that file already holds it. The old copy is replaced only once the new one
+// is written whole; a failure, such as a folder the user may not write to,
+// leaves it as it was and is not reported, since the plain form stays the
+// reference.
 void writeScrambledCopy(const std::filesystem::path& folder, std::string_view baseName,
                         std::string_view plainContent);

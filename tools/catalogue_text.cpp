@@ -1,7 +1,9 @@
 #include "tools/catalogue_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
+#include <system_error>
 
 #include "app/value_text.h"
 
@@ -52,6 +54,9 @@ std::size_t CatalogueLineReader::separatorCount(std::string_view line) const {
 }
 
 CatalogueFields::CatalogueFields(std::string_view line, char separator, std::size_t maxFields) {
+  // One allocation per line rather than one per doubling.
+  constexpr std::size_t kUsualFieldCount = 64;
+  fields_.reserve(std::min(maxFields, kUsualFieldCount));
   while (fields_.size() < maxFields) {
     const std::size_t end = separator == 0 ? std::string_view::npos : line.find(separator);
     fields_.push_back(line.substr(0, std::min(end, kMaxCatalogueFieldBytes)));
@@ -91,7 +96,50 @@ std::string catalogueTextField(std::string_view field, std::size_t maxBytes) {
   return std::string(trimCatalogueSpace(cutText(field, maxBytes)));
 }
 
+namespace {
+
+// A field that is just a decimal number: an optional minus sign, digits, and
+// optionally a point with more digits. Short enough that the wizard's reader
+// takes every digit.
+bool isPlainDecimal(std::string_view text) {
+  constexpr std::size_t kMaxPlainLength = 32;
+  if (text.size() > kMaxPlainLength) {
+    return false;
+  }
+  std::size_t i = text.empty() || text.front() != '-' ? 0 : 1;
+  const std::size_t integerStart = i;
+  while (i < text.size() && isDigit(text[i])) {
+    ++i;
+  }
+  if (i == integerStart) {
+    return false;
+  }
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fractionStart = ++i;
+    while (i < text.size() && isDigit(text[i])) {
+      ++i;
+    }
+    if (i == fractionStart) {
+      return false;
+    }
+  }
+  return i == text.size();
+}
+
+}  // namespace
+
 double catalogueNumber(std::string_view field) {
+  // Nearly every number of a catalogue is a plain decimal; it is converted
+  // directly, to the same correctly rounded value as the wizard's reader
+  // gives, without the reader's text copy and locale lookup. A catalogue of
+  // thousands of threadmills holds a hundred thousand of them.
+  if (isPlainDecimal(field)) {
+    double value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (error == std::errc{} && end == field.data() + field.size()) {
+      return value;
+    }
+  }
   return parseValueText(field, true, false);
 }
 

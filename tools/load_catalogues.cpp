@@ -15,11 +15,26 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Reads one file; on failure adds the message for it and gives nothing.
-std::optional<CatalogueFileContent> readOrReport(const fs::path& folder, std::string_view baseName,
-                                                 bool reportMissing, CatalogueMessages& messages) {
-  CatalogueFileContent file = readCatalogueFile(folder, baseName);
-  switch (file.status) {
+struct FoundFile {
+  CatalogueFileContent file;
+  bool shipped = false;  // read from the shipped folder
+};
+
+// Reads one file, the user's before the shipped one; on failure adds the
+// message for it and gives nothing. A user's file that exists but cannot be
+// read is reported rather than passed over, so the user learns why the
+// shipped one is not replaced.
+std::optional<FoundFile> readOrReport(const CatalogueFolders& folders, std::string_view baseName,
+                                      bool reportMissing, CatalogueMessages& messages) {
+  FoundFile found;
+  if (!folders.user.empty()) {
+    found.file = readCatalogueFile(folders.user, baseName);
+  }
+  if (found.file.status == CatalogueFileStatus::Missing) {
+    found.file = readCatalogueFile(folders.shipped, baseName);
+    found.shipped = true;
+  }
+  switch (found.file.status) {
     case CatalogueFileStatus::Missing:
       if (reportMissing) {
         messages.push_back({std::string(baseName) + ".dat file not found!"});
@@ -31,48 +46,55 @@ std::optional<CatalogueFileContent> readOrReport(const fs::path& folder, std::st
     case CatalogueFileStatus::Read:
       break;
   }
-  return file;
+  return found;
 }
 
-void keepScrambledCopy(const fs::path& folder, std::string_view baseName,
-                       const CatalogueFileContent& file) {
-  if (file.plain) {
-    writeScrambledCopy(folder, baseName, file.content);
+// Only the shipped folder keeps a scrambled copy: one written into the user's
+// folder would outlive the plain file there and go on replacing the shipped
+// file after the user removed theirs.
+void keepScrambledCopy(const CatalogueFolders& folders, std::string_view baseName,
+                       const FoundFile& found) {
+  if (found.shipped && found.file.plain) {
+    writeScrambledCopy(folders.shipped, baseName, found.file.content);
   }
 }
 
 }  // namespace
 
-CatalogueMessages loadCatalogueFolder(const fs::path& folder, Catalogue& catalogue) {
+CatalogueMessages loadCatalogue(const CatalogueFolders& folders, Catalogue& catalogue) {
   CatalogueMessages messages;
   catalogue = Catalogue{};
 
-  const auto feedSpeed = readOrReport(folder, "VelkFeedSpeed", true, messages);
+  const auto feedSpeed = readOrReport(folders, "VelkFeedSpeed", true, messages);
   if (!feedSpeed) {
     return messages;
   }
-  catalogue.feed_speed = parseFeedSpeedTable(feedSpeed->content, messages);
-  keepScrambledCopy(folder, "VelkFeedSpeed", *feedSpeed);
+  catalogue.feed_speed = parseFeedSpeedTable(feedSpeed->file.content, messages);
+  keepScrambledCopy(folders, "VelkFeedSpeed", *feedSpeed);
 
   ThreadmillLoadState state;
-  const auto tools = readOrReport(folder, "VelkTools", true, messages);
+  const auto tools = readOrReport(folders, "VelkTools", true, messages);
   if (!tools) {
     return messages;
   }
-  appendThreadmills(tools->content, catalogue.feed_speed, catalogue.tools, state, messages);
-  keepScrambledCopy(folder, "VelkTools", *tools);
+  appendThreadmills(tools->file.content, catalogue.feed_speed, catalogue.tools, state, messages);
+  keepScrambledCopy(folders, "VelkTools", *tools);
 
   // The custom file is optional; when it cannot be read, the tool maker's
   // threadmills are still worth having.
-  if (const auto custom = readOrReport(folder, "CustomTools", false, messages)) {
-    appendThreadmills(custom->content, catalogue.feed_speed, catalogue.tools, state, messages);
-    keepScrambledCopy(folder, "CustomTools", *custom);
+  if (const auto custom = readOrReport(folders, "CustomTools", false, messages)) {
+    appendThreadmills(custom->file.content, catalogue.feed_speed, catalogue.tools, state, messages);
+    keepScrambledCopy(folders, "CustomTools", *custom);
   }
 
   sortThreadmills(catalogue.tools);
   shareGaugeFinishDiameters(catalogue.tools);
   catalogue.custom_pitches = collectCustomPitches(catalogue.tools);
   return messages;
+}
+
+CatalogueMessages loadCatalogueFolder(const fs::path& folder, Catalogue& catalogue) {
+  return loadCatalogue({folder, {}}, catalogue);
 }
 
 void showCatalogueMessages(UiServices& ui, const CatalogueMessages& messages) {
@@ -88,10 +110,10 @@ fs::path programFolder() {
   return error ? fs::current_path(error) : executable.parent_path();
 }
 
-void LoadCatalogues(UiServices& ui, const fs::path& folder) {
-  showCatalogueMessages(ui, loadCatalogueFolder(folder, processCatalogue()));
+void LoadCatalogues(UiServices& ui, const CatalogueFolders& folders) {
+  showCatalogueMessages(ui, loadCatalogue(folders, processCatalogue()));
 }
 
 void LoadCatalogues(UiServices& ui) {
-  LoadCatalogues(ui, programFolder());
+  LoadCatalogues(ui, {programFolder(), {}});
 }

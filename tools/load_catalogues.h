@@ -9,10 +9,21 @@
 
 class UiServices;
 
-// Fills the catalogue from the files in the folder and gives back the messages
-// for the user, in order. A plain file that was read has its scrambled copy
-// rewritten. Loading stops at a missing or unreadable feed/speed or tool maker
-// file; what was loaded until then stays.
+// Where the catalogue files are looked for. Each of the three files is taken
+// whole from the user's folder when it is there (as .csv or .dat), else from
+// the shipped folder; files are never merged line by line.
+struct CatalogueFolders {
+  std::filesystem::path shipped;  // beside the program
+  std::filesystem::path user;     // the user's own files; empty for none
+};
+
+// Fills the catalogue from the files of the folders and gives back the
+// messages for the user, in order. A plain file read from the shipped folder
+// has its scrambled copy kept in step there; the user's folder is only read.
+// Loading stops at a missing or unreadable feed/speed or tool maker file; what
+// was loaded until then stays.
+CatalogueMessages loadCatalogue(const CatalogueFolders& folders, Catalogue& catalogue);
+// The same from one folder alone.
 CatalogueMessages loadCatalogueFolder(const std::filesystem::path& folder, Catalogue& catalogue);
 
 // Shows each message as an error box.
@@ -21,7 +32,7 @@ void showCatalogueMessages(UiServices& ui, const CatalogueMessages& messages);
 // The folder of the running program, where the catalogue lives.
 std::filesystem::path programFolder();
 
-// Loads the process-wide catalogue from the folder and reports problems.
-void LoadCatalogues(UiServices& ui, const std::filesystem::path& folder);
+// Loads the process-wide catalogue from the folders and reports problems.
+void LoadCatalogues(UiServices& ui, const CatalogueFolders& folders);
 // The same from the program's folder.
 void LoadCatalogues(UiServices& ui);

@@ -1,5 +1,6 @@
 #include "tools/threadmill_parser.h"
 
+#include <algorithm>
 #include <string>
 
 #include "app/text_case.h"
@@ -182,6 +183,11 @@ void checkProductSeries(const ToolRecord& r, const FeedSpeedTable& feedSpeed,
 
 void appendThreadmills(std::string_view content, const FeedSpeedTable& feedSpeed, ToolTable& table,
                        ThreadmillLoadState& state, CatalogueMessages& messages) {
+  // Room for every line at once: a record is large, and growing the table
+  // step by step would move all records read so far each time.
+  const auto lines = static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n'));
+  table.records.reserve(
+      std::min(table.records.size() + lines + 1, static_cast<std::size_t>(ToolTable::kCapacity)));
   bool acceptedOne = false;
   CatalogueLineReader reader(content);
   std::string_view line;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
+#include <vector>
 
 #include "tools/catalogue_type_code.h"
 
@@ -50,32 +53,84 @@ bool sortsBefore(const ToolRecord& a, const ToolRecord& b) {
 }  // namespace
 
 void sortThreadmills(ToolTable& table) {
-  if (table.records.size() > 2) {
-    // A merge sort: it stays within bounds even where the tolerance makes
-    // "equal" not quite transitive.
-    std::stable_sort(table.records.begin() + 1, table.records.end(), sortsBefore);
+  auto& records = table.records;
+  if (records.size() <= 2) {
+    return;
+  }
+  // The order is found on indices and the records are moved once, since a
+  // record is large. A merge sort: it stays within bounds even where the
+  // tolerance makes "equal" not quite transitive, and equal records keep
+  // their file order.
+  std::vector<std::size_t> order(records.size() - 1);
+  std::iota(order.begin(), order.end(), std::size_t{1});
+  std::stable_sort(order.begin(), order.end(), [&records](std::size_t a, std::size_t b) {
+    return sortsBefore(records[a], records[b]);
+  });
+  // The records move into place along the cycles of the permutation, in the
+  // memory they already occupy.
+  std::vector<bool> placed(records.size(), false);
+  for (std::size_t start = 1; start < records.size(); ++start) {
+    if (placed[start]) {
+      continue;
+    }
+    ToolRecord displaced = std::move(records[start]);
+    std::size_t position = start;
+    for (;;) {
+      placed[position] = true;
+      const std::size_t source = order[position - 1];
+      if (source == start) {
+        records[position] = std::move(displaced);
+        break;
+      }
+      records[position] = std::move(records[source]);
+      position = source;
+    }
   }
 }
 
 void shareGaugeFinishDiameters(ToolTable& table) {
   auto& records = table.records;
-  for (ToolRecord& target : records) {
-    if (target.gauge_diameter <= 0) {
+  // Record indices by gauge diameter, so that the threadmills of one gauge
+  // are found in a short stretch instead of by a pass over the whole table.
+  std::vector<std::size_t> byGauge(records.size());
+  std::iota(byGauge.begin(), byGauge.end(), std::size_t{0});
+  std::sort(byGauge.begin(), byGauge.end(), [&records](std::size_t a, std::size_t b) {
+    return records[a].gauge_diameter < records[b].gauge_diameter ||
+           (records[a].gauge_diameter == records[b].gauge_diameter && a < b);
+  });
+  const auto gaugeBelow = [&records](std::size_t index, double gauge) {
+    return records[index].gauge_diameter < gauge;
+  };
+  for (std::size_t target = 0; target < records.size(); ++target) {
+    const double gauge = records[target].gauge_diameter;
+    if (gauge <= 0) {
       continue;
     }
-    const ToolRecord* source = nullptr;
-    for (const ToolRecord& candidate : records) {
-      if (candidate.gauge_finish_diameter == 0 ||
-          !sameNumber(candidate.gauge_diameter, target.gauge_diameter)) {
+    // Twice the tolerance wide, so rounding at the edges loses no candidate;
+    // sameNumber decides.
+    const auto first =
+        std::lower_bound(byGauge.begin(), byGauge.end(), gauge - 2 * kEqualTolerance, gaugeBelow);
+    const auto last =
+        std::lower_bound(first, byGauge.end(), gauge + 2 * kEqualTolerance, gaugeBelow);
+    // Finish diameters given to earlier threadmills count, as the table is
+    // read in order: the first of the same type, else the last of any.
+    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+    std::size_t firstOfSameType = kNone;
+    std::size_t lastOfOtherType = kNone;
+    for (auto candidate = first; candidate != last; ++candidate) {
+      const ToolRecord& r = records[*candidate];
+      if (r.gauge_finish_diameter == 0 || !sameNumber(r.gauge_diameter, gauge)) {
         continue;
       }
-      source = &candidate;
-      if (candidate.thread_type == target.thread_type) {
-        break;
+      if (r.thread_type == records[target].thread_type) {
+        firstOfSameType = std::min(firstOfSameType, *candidate);
+      } else if (lastOfOtherType == kNone || *candidate > lastOfOtherType) {
+        lastOfOtherType = *candidate;
       }
     }
-    if (source != nullptr && source->gauge_finish_diameter > 0) {
-      target.gauge_finish_diameter = source->gauge_finish_diameter;
+    const std::size_t source = firstOfSameType != kNone ? firstOfSameType : lastOfOtherType;
+    if (source != kNone && records[source].gauge_finish_diameter > 0) {
+      records[target].gauge_finish_diameter = records[source].gauge_finish_diameter;
     }
   }
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "../output/scratch_folder.h"
 #include "cli_process.h"
@@ -306,6 +310,69 @@ TEST(CliEndToEnd, HelpDocumentsTheOptions) {
   for (const char* option : {"--setup-sheet", "--json", "--settings", "--comp yes|no", "-T N"}) {
     EXPECT_TRUE(contains(run.out, option)) << option;
   }
+}
+
+// Points the user's config folder at a folder of the test while it lives.
+class ConfigFolder {
+ public:
+  explicit ConfigFolder(const std::filesystem::path& folder) {
+    if (const char* old = std::getenv("XDG_CONFIG_HOME")) {
+      saved_ = old;
+    }
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+  }
+  ~ConfigFolder() {
+    if (saved_) {
+      ::setenv("XDG_CONFIG_HOME", saved_->c_str(), 1);
+    } else {
+      ::unsetenv("XDG_CONFIG_HOME");
+    }
+  }
+  ConfigFolder(const ConfigFolder&) = delete;
+  ConfigFolder& operator=(const ConfigFolder&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+// The shipped line of one threadmill under an EDP number of the user's own.
+std::string ownCopyOfShippedThreadmill(const std::string& edp, const std::string& ownEdp) {
+  std::ifstream shipped(std::filesystem::path(VH_DIST_DIR) / "VelkTools.csv", std::ios::binary);
+  for (std::string line; std::getline(shipped, line);) {
+    const auto at = line.find(";" + edp + ";");
+    if (at != std::string::npos) {
+      return line.replace(at + 1, edp.size(), ownEdp) + "\n";
+    }
+  }
+  return {};
+}
+
+TEST(CliEndToEnd, TheUsersCatalogueFilesWinUnlessDataNamesTheWholeCatalogue) {
+  ScratchFolder folder;
+  const ConfigFolder config(folder.path());
+  const std::string own = ownCopyOfShippedThreadmill("VH1-M0100-060", "OWN-M0100-060");
+  ASSERT_FALSE(own.empty());
+  std::filesystem::create_directories(folder.file("Norvane/Velk Helicor Catalogue"));
+  folder.write("Norvane/Velk Helicor Catalogue/CustomTools.csv", own);
+  std::filesystem::create_directories(folder.file("named"));
+  folder.write("named/CustomTools.csv",
+               ownCopyOfShippedThreadmill("VH1-M0100-060", "NAMED-M0100-060"));
+  folder.write("settings.conf", "catalogue_folder=" + folder.file("named").string() + "\n");
+  const std::vector<std::string> m8 = {"list", "tools", "--diameter", "M8", "--pitch", "1"};
+
+  const auto fromConfig = runCli(m8);
+  ASSERT_EQ(fromConfig.exitCode, 0) << fromConfig.err;
+  EXPECT_TRUE(contains(fromConfig.out, "OWN-M0100-060")) << fromConfig.out;
+  EXPECT_TRUE(contains(fromConfig.out, "VH1-M0100-060")) << "the tool maker's file stays";
+
+  const auto named = runCli(with(m8, {"--settings", folder.file("settings.conf")}));
+  EXPECT_TRUE(contains(named.out, "NAMED-M0100-060")) << named.out;
+  EXPECT_FALSE(contains(named.out, "OWN-M0100-060"));
+
+  const auto shippedOnly = runCli(with(m8, {"--data", VH_DIST_DIR}));
+  ASSERT_EQ(shippedOnly.exitCode, 0) << shippedOnly.err;
+  EXPECT_FALSE(contains(shippedOnly.out, "OWN-M0100-060"));
+  EXPECT_TRUE(contains(shippedOnly.out, "VH1-M0100-060"));
 }
 
 }  // namespace

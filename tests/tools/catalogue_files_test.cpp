@@ -108,6 +108,27 @@ TEST(ScrambledCopy, AWriteCutShortKeepsTheOldCopy) {
   EXPECT_EQ(entriesIn(folder.path()), 1u) << "the cut temporary file is removed";
 }
 
+// Identity of the file on disk: a rewrite through a new file changes it.
+std::filesystem::file_time_type::rep writeStamp(const std::filesystem::path& file) {
+  return std::filesystem::last_write_time(file).time_since_epoch().count();
+}
+
+TEST(ScrambledCopy, IsRewrittenOnlyWhenAByteDiffers) {
+  TemporaryFolder folder;
+  // Larger than the pieces the comparison reads in, and a change far into it.
+  std::string content = catalogueText('A', 300000);
+  writeScrambledCopy(folder.path(), "VelkTools", content);
+  const auto path = folder.path() / "VelkTools.dat";
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type{});
+  writeScrambledCopy(folder.path(), "VelkTools", content);
+  EXPECT_EQ(writeStamp(path), 0) << "a current copy is left alone";
+
+  content[250000] = content[250000] == '1' ? '2' : '1';
+  writeScrambledCopy(folder.path(), "VelkTools", content);
+  EXPECT_EQ(folder.read("VelkTools.dat"), scrambled(content));
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
 TEST(ScrambledCopy, AFailedRenameRemovesTheNewCopy) {
   TemporaryFolder folder;
   // A folder that is not empty cannot be replaced by a file.

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "app/value_text.h"
 
 namespace {
 
@@ -124,6 +127,58 @@ TEST(BeginsWithNumber, TellsNumbersFromCaptions) {
   }
   for (const char* caption : {"", "  ", "Pitch", "TPI", "P (mm)", "-", "."}) {
     EXPECT_FALSE(beginsWithNumber(caption)) << caption;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The catalogue reads its numbers exactly as the wizard reads a field, plain
+// decimals by a shorter way included.
+TEST(CatalogueNumber, ReadsEveryFieldAsTheWizardsReaderDoes) {
+  const std::vector<std::string> fields{"",
+                                        "0",
+                                        "1.5",
+                                        "-0.75",
+                                        "13.157",
+                                        "0.1",
+                                        "4095",
+                                        "-0",
+                                        "00012.50",
+                                        "1.",
+                                        ".5",
+                                        "-",
+                                        "+3",
+                                        " 8.5",
+                                        "8.5 ",
+                                        "8,5",
+                                        "1 1/2",
+                                        "1-1/4",
+                                        "3/8",
+                                        "1/0",
+                                        "12mm",
+                                        "M10",
+                                        "No.10",
+                                        "1.2.3",
+                                        "2.54e1",
+                                        "inf",
+                                        "nan",
+                                        "0x1A",
+                                        "--5",
+                                        "1_1/2",
+                                        "123456789012345678901234567890.123",
+                                        "0.1000000000000000055511151231257827",
+                                        "9007199254740993",
+                                        "12345678901234567890.1234567891",
+                                        "0.30000000000000004441",
+                                        "1.7976931348623157e309",
+                                        "\t7\r"};
+  for (const std::string& field : fields) {
+    const double expected = parseValueText(field, true, false);
+    const double read = catalogueNumber(field);
+    EXPECT_EQ(std::signbit(read), std::signbit(expected)) << "'" << field << "'";
+    EXPECT_EQ(read, expected) << "'" << field << "'";
   }
 }
 

@@ -37,4 +37,21 @@ TEST(ScrambleBytesTest, KeepsTheSequenceShippedFilesWereWrittenWith) {
   EXPECT_EQ(zeros, expected);
 }
 
+TEST(ScrambleBytesTest, PiecesScrambleAsTheWhole) {
+  std::string whole;
+  for (int i = 0; i < 70000; ++i) {
+    whole += static_cast<char>(i * 13 + 5);
+  }
+  std::string inPieces = whole;
+  ScrambleBytes(whole.data(), whole.size());
+  ByteScrambler scrambler;
+  std::size_t at = 0;
+  for (const std::size_t length : {0, 1, 7, 65536, 4000}) {
+    scrambler.scramble(inPieces.data() + at, length);
+    at += length;
+  }
+  scrambler.scramble(inPieces.data() + at, inPieces.size() - at);
+  EXPECT_EQ(inPieces, whole);
+}
+
 }  // namespace
