@@ -104,7 +104,8 @@ bool WizardController::mayLeavePage(int from, int direction) {
     case 2:
       return direction <= 0 || accepted(checkMaterialPageNumbers(form_));
     case 3:
-      return direction <= 0 || (accepted(checkOutputPageNumbers(form_)) && programNameAccepted());
+      return direction <= 0 || (accepted(checkOutputPageNumbers(form_)) && programNameAccepted() &&
+                                compensationAccepted());
     default:
       return true;
   }
@@ -130,6 +131,18 @@ bool WizardController::programNameAccepted() {
     return true;
   }
   return accepted(InputProblem{refusal, ctl::kProgramName});
+}
+
+std::string WizardController::compensationRefusal() const {
+  if (form_.choice(ctl::kRadiusCompensation) != 1 || !hooks_.compensationRefusal) {
+    return {};
+  }
+  return hooks_.compensationRefusal();
+}
+
+bool WizardController::compensationAccepted() {
+  const std::string refusal = compensationRefusal();
+  return refusal.empty() || accepted(InputProblem{refusal, ctl::kRadiusCompensation});
 }
 
 bool WizardController::pageZeroInputValid() {
@@ -219,14 +232,20 @@ void WizardController::enterPage(int page) {
 }
 
 void WizardController::updateCompensationNote() {
-  // Without compensation the tool centre of an internal metric or Unified
-  // thread follows the nominal diameter; the class only reaches the comment.
-  constexpr int kLastToleranceType = 2;
-  const bool applies = state_.currentPage == 3 && form_.choice(ctl::kRadiusCompensation) == 0 &&
-                       form_.choice(ctl::kInternalExternal) == 0 &&
-                       form_.choice(ctl::kThreadType) <= kLastToleranceType;
-  form_.setText(ctl::kCompensationNote, applies ? translateText(kCompensationNoteText) : "");
-  form_.showControl(ctl::kCompensationNote, applies);
+  std::string note;
+  if (state_.currentPage == 3) {
+    // Without compensation the tool centre of an internal metric or Unified
+    // thread follows the nominal diameter; the class only reaches the comment.
+    constexpr int kLastToleranceType = 2;
+    if (form_.choice(ctl::kRadiusCompensation) == 0 && form_.choice(ctl::kInternalExternal) == 0 &&
+        form_.choice(ctl::kThreadType) <= kLastToleranceType) {
+      note = translateText(kCompensationNoteText);
+    } else {
+      note = compensationRefusal();
+    }
+  }
+  form_.setText(ctl::kCompensationNote, note);
+  form_.showControl(ctl::kCompensationNote, !note.empty());
 }
 
 void WizardController::clearProgram() {

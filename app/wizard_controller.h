@@ -76,6 +76,9 @@ class WizardController {
   void writeCompensationValue();
   // The note below the compensation list of the Format Output page.
   void updateCompensationNote();
+  // Why the chosen control cannot take the compensation chosen; empty when it can.
+  std::string compensationRefusal() const;
+  bool compensationAccepted();
   // Empties the NC code page and disables Copy and Save.
   void clearProgram();
   // True while the NC code page shows a program generated from the current

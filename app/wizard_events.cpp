@@ -95,6 +95,9 @@ void WizardController::selectionChanged(int id) {
       updatePictureIndex();
       updateCompensationNote();
       break;
+    case ctl::kCncType:
+      updateCompensationNote();
+      break;
     case ctl::kPassType:
     case ctl::kClimbConventional:
       updatePictureIndex();

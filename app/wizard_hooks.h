@@ -45,6 +45,9 @@ struct WizardHooks {
   // Why the chosen control refuses the program name, in the control's own
   // words; empty when it takes the name.
   std::function<std::string()> checkProgramName;
+  // Why the chosen control cannot offset the tool, translated; empty when it
+  // can.
+  std::function<std::string()> compensationRefusal;
 
   // Page "NC Code"
   std::function<void()> generate;

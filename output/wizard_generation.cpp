@@ -8,6 +8,7 @@
 #include "app/value_text.h"
 #include "app/wizard_hooks.h"
 #include "app/wizard_state.h"
+#include "output/control_compensation.h"
 #include "output/program_name_check.h"
 #include "thread/thread_dimensions.h"
 #include "toolpath/parameter_derivation.h"
@@ -62,6 +63,10 @@ void WizardGeneration::installHooks(WizardHooks& hooks) {
     const std::string post = chosenPostFile();
     return post.empty() ? std::string()
                         : programNameRefusal(post, page_.thread.form.text(ctl::kProgramName));
+  };
+  hooks.compensationRefusal = [this] {
+    const std::string post = chosenPostFile();
+    return post.empty() ? std::string() : compensationRefusal(post);
   };
   hooks.deleteTemporaryFiles = [this] { driver_.deleteTemporaryFiles(); };
 }

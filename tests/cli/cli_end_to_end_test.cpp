@@ -281,14 +281,35 @@ TEST(CliEndToEnd, FailedGenerationWritesNeitherProgramNorSetupSheet) {
   ScratchFolder folder;
   folder.write("job.nc", "keep me");
   folder.write("job.html", "keep me too");
-  // Grbl has no radius compensation: its post refuses the job.
-  const auto run = runCli(
-      with({"generate"}, with(kM10, {"--post", "Grbl", "--comp", "yes", "-o", folder.file("job.nc"),
-                                     "--setup-sheet", folder.file("job.html")})));
+  // A configuration the post processor refuses, after the job was generated.
+  std::filesystem::create_directory(folder.path() / "Post");
+  folder.write("Post/broken.cps",
+               "description = \"Broken\";\n"
+               "control = { name = \"Broken\", radiusCompensation = true }\n"
+               "function onProgramStart(program) error(\"this control is broken\", 0) end\n");
+  const auto run = runCli(with(
+      {"generate"}, with(kM10, {"--posts", folder.file("Post"), "--post", "Broken", "-o",
+                                folder.file("job.nc"), "--setup-sheet", folder.file("job.html")})));
   EXPECT_EQ(run.exitCode, 4) << run.err;
+  EXPECT_TRUE(contains(run.err, "Post processor failed")) << run.err;
   EXPECT_TRUE(run.out.empty());
   EXPECT_EQ(folder.read("job.nc"), "keep me");
   EXPECT_EQ(folder.read("job.html"), "keep me too");
+}
+
+// A control without radius compensation is refused on the Format Output page, before
+// anything is generated, with what to change.
+TEST(CliEndToEnd, CompensationOnAControlWithoutItIsRefusedBeforeGeneration) {
+  ScratchFolder folder;
+  folder.write("job.nc", "keep me");
+  const auto run = runCli(with(
+      {"generate"}, with(kM10, {"--post", "Grbl", "--comp", "yes", "-o", folder.file("job.nc")})));
+  EXPECT_EQ(run.exitCode, 3) << run.err;
+  EXPECT_TRUE(contains(run.err,
+                       "Grbl has no radius compensation (G41/G42): choose \"No ( Tool "
+                       "Tip )\" for radius compensation."))
+      << run.err;
+  EXPECT_EQ(folder.read("job.nc"), "keep me");
 }
 
 TEST(CliEndToEnd, SettingsFileIsReadButNeverWritten) {

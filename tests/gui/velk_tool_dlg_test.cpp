@@ -259,7 +259,7 @@ TEST_F(WizardWindow, CopyPutsTheProgramOnTheClipboard) {
   EXPECT_EQ(boxes_, (std::vector<std::string>{"The NC nrogram was copied to the clipboard!"}));
 }
 
-TEST_F(WizardWindow, AFailedGenerationAfterASuccessLeavesNothingToCopyOrSave) {
+TEST_F(WizardWindow, AJobRefusedAfterASuccessLeavesNothingToCopyOrSave) {
   chooseListedThread();
   form().setChoice(ctl::kRadiusCompensation, 0);
   for (int next = 0; next < 4; ++next) {
@@ -270,16 +270,22 @@ TEST_F(WizardWindow, AFailedGenerationAfterASuccessLeavesNothingToCopyOrSave) {
   EXPECT_TRUE(widget<QPushButton>(ctl::kCopy)->isEnabled());
   EXPECT_TRUE(widget<QPushButton>(ctl::kSave)->isEnabled());
 
-  // Grbl has no radius compensation: its post refuses the job.
+  // Grbl has no radius compensation: the Format Output page says so, and Next refuses it.
   controller().prevClicked();
   EXPECT_TRUE(widget<QPlainTextEdit>(ctl::kNcCode)->toPlainText().isEmpty());
   form().chooseEntryByText(ctl::kCncType, "Grbl");
   controller().selectionChanged(ctl::kCncType);
   form().setChoice(ctl::kRadiusCompensation, 1);
   controller().selectionChanged(ctl::kRadiusCompensation);
+  const std::string refusal =
+      "Grbl has no radius compensation (G41/G42): choose \"No ( Tool Tip )\" for radius "
+      "compensation.";
+  EXPECT_TRUE(widget<QLabel>(ctl::kCompensationNote)->isVisible());
+  EXPECT_EQ(widget<QLabel>(ctl::kCompensationNote)->text().toStdString(), refusal);
   controller().nextClicked();
-  ASSERT_EQ(page(), 4);
-  EXPECT_FALSE(boxes_.empty()) << "the failure was reported";
+  EXPECT_EQ(page(), 3);
+  ASSERT_FALSE(boxes_.empty()) << "the refusal was reported";
+  EXPECT_NE(boxes_.back().find(refusal), std::string::npos);
 
   EXPECT_TRUE(widget<QPlainTextEdit>(ctl::kNcCode)->toPlainText().isEmpty());
   EXPECT_FALSE(widget<QPushButton>(ctl::kCopy)->isEnabled());
