@@ -7,8 +7,8 @@
 #include "app/settings_file_format.h"
 #include "cli/cli_failure.h"
 #include "cli/read_only_settings_store.h"
-#include "tools/load_catalogues.h"
-#include "tools/user_catalogue_folder.h"
+#include "catalogue/load_catalogues.h"
+#include "catalogue/user_catalogue_folder.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/recording_ui.h"
 #include "app/settings_store.h"
 #include "cli/cli_options.h"
-#include "output/wizard_assembly.h"
+#include "wizard/wizard_assembly.h"
 
 struct Catalogue;
 struct ThreadSpec;

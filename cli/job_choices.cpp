@@ -5,7 +5,7 @@
 #include "cli/cli_failure.h"
 #include "cli/cli_wizard.h"
 #include "cli/list_matching.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 namespace {
 

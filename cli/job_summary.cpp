@@ -5,7 +5,7 @@
 #include "cli/json_writer.h"
 #include "thread/compensation.h"
 #include "thread/thread_dimensions.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "app/language.h"
 #include "app/settings_store.h"
 #include "output/setup_sheet.h"
-#include "output/wizard_generation.h"
+#include "wizard/wizard_generation.h"
 
 namespace {
 

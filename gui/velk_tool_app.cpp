@@ -4,7 +4,7 @@
 
 #include "app/file_settings_store.h"
 #include "gui/velk_tool_dlg.h"
-#include "tools/load_catalogues.h"
+#include "catalogue/load_catalogues.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "gui/form_view.h"
 #include "gui/nc_code_files.h"
 #include "gui/window_style.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "gui/window_wizard.h"
 
 #include "app/control_ids.h"
-#include "tools/tool_record.h"
-#include "tools/user_catalogue_folder.h"
+#include "catalogue/tool_record.h"
+#include "catalogue/user_catalogue_folder.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "app/settings_store.h"
-#include "output/wizard_assembly.h"
+#include "wizard/wizard_assembly.h"
 
 class UiServices;
 struct ToolRecord;

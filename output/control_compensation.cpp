@@ -5,8 +5,8 @@
 
 #include "app/language.h"
 #include "app/placeholder_text.h"
-#include "post/compensation_declaration.h"
-#include "post/program_name_rule.h"
+#include "postconfig/compensation_declaration.h"
+#include "postconfig/program_name_rule.h"
 
 std::string compensationRefusal(const std::filesystem::path& configuration) {
   std::ifstream in(configuration, std::ios::binary);
@@ -16,11 +16,11 @@ std::string compensationRefusal(const std::filesystem::path& configuration) {
     return {};
   }
   const std::string text = content.str();
-  if (post::declaresRadiusCompensation(text)) {
+  if (postconfig::declaresRadiusCompensation(text)) {
     return {};
   }
   return fillPlaceholders(
       translateText("%1 has no radius compensation (G41/G42): choose \"%2\" for radius "
                     "compensation."),
-      {post::controlDescription(text), translateText("No ( Tool Tip )")});
+      {postconfig::controlDescription(text), translateText("No ( Tool Tip )")});
 }

@@ -5,8 +5,8 @@
 
 #include "app/language.h"
 #include "output/post_command.h"
-#include "post/post_error.h"
-#include "post/program_name_rule.h"
+#include "postconfig/declaration_error.h"
+#include "postconfig/program_name_rule.h"
 
 std::string programNameRefusal(const std::filesystem::path& configuration,
                                const std::string& programName) {
@@ -20,11 +20,11 @@ std::string programNameRefusal(const std::filesystem::path& configuration,
   }
   const std::string text = content.str();
   try {
-    const auto rule = post::readProgramNameRule(text);
-    return rule ? post::programNameRefusal(*rule, post::controlDescription(text),
+    const auto rule = postconfig::readProgramNameRule(text);
+    return rule ? postconfig::programNameRefusal(*rule, postconfig::controlDescription(text),
                                            withoutQuotes(programName))
                 : std::string();
-  } catch (const post::PostError& error) {
+  } catch (const postconfig::DeclarationError& error) {
     return error.what();
   }
 }

@@ -3,7 +3,8 @@
 #include "post/configuration_files.h"
 #include "post/post_error.h"
 #include "post/post_run.h"
-#include "post/program_name_rule.h"
+#include "postconfig/declaration_error.h"
+#include "postconfig/program_name_rule.h"
 
 namespace post {
 
@@ -14,15 +15,20 @@ int runProgramNameCheck(const std::vector<std::string>& arguments, std::string& 
   }
   try {
     const std::string text = readConfigurationFile(arguments[2]);
-    const auto rule = readProgramNameRule(text);
+    const auto rule = postconfig::readProgramNameRule(text);
     const std::string refusal =
-        rule ? programNameRefusal(*rule, controlDescription(text), arguments[1]) : std::string();
+        rule ? postconfig::programNameRefusal(*rule, postconfig::controlDescription(text),
+                                              arguments[1])
+             : std::string();
     if (refusal.empty()) {
       return kExitSuccess;
     }
     errorText = refusal + "\n";
     return kExitFailure;
   } catch (const PostError& error) {
+    errorText = std::string("post: ") + error.what() + "\n";
+    return kExitUsage;
+  } catch (const postconfig::DeclarationError& error) {
     errorText = std::string("post: ") + error.what() + "\n";
     return kExitUsage;
   }

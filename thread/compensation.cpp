@@ -10,7 +10,7 @@
 #include "thread/thread_dimensions.h"
 #include "thread/thread_types.h"
 #include "thread/tolerance_tables.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 namespace {
 

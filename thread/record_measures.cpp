@@ -1,6 +1,6 @@
 #include "thread/record_measures.h"
 
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 namespace {
 constexpr double kMillimetresPerInch = 25.4;

@@ -14,7 +14,7 @@
 #include "thread/record_measures.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_types.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 namespace {
 

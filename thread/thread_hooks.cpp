@@ -6,7 +6,7 @@
 #include "thread/thread_computation.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_lists.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 void installThreadHooks(WizardHooks& hooks, const ThreadPage& page) {
   hooks.rebuildThreadTypeLists = [page] { fillDiameterList(page); };

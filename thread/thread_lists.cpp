@@ -11,7 +11,7 @@
 #include "thread/thread_computation.h"
 #include "thread/thread_types.h"
 #include "thread/unified_series.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 namespace {
 

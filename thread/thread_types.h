@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "tools/catalogue_type_code.h"
+#include "catalogue/catalogue_type_code.h"
 
 struct ThreadTypeEntry {
   int code;                         // position in the thread type list

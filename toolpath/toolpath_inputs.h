@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 struct WizardToolpathValues {
   int internalExternal = 0;    // list position: 0 internal, 1 external

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "thread/record_measures.h"
-#include "tools/catalogue_type_code.h"
+#include "catalogue/catalogue_type_code.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 struct ThreadmillRequest {
   int region = 0;       // 0 all, 1 to 4 the regions of the catalogue's availability columns

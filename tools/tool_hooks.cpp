@@ -2,7 +2,7 @@
 
 #include "app/wizard_hooks.h"
 #include "tools/cutting_conditions.h"
-#include "tools/load_catalogues.h"
+#include "catalogue/load_catalogues.h"
 #include "tools/threadmill_list.h"
 
 void installToolHooks(WizardHooks& hooks, const ToolPage& page) {

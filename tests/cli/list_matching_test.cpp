@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 namespace {
 

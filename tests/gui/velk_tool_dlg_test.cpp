@@ -12,7 +12,7 @@
 #include <QTreeWidget>
 
 #include "gui/window_style.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 #include "tools/wheader_ctrl.h"
 #include "window_fixture.h"
 

@@ -1,7 +1,7 @@
 // The wizard learns from a configuration's text whether its control offsets the tool;
 // it must read what the table `control` declares, and nothing else.
 
-#include "post/compensation_declaration.h"
+#include "postconfig/compensation_declaration.h"
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +23,7 @@ struct DeclarationCase {
 class CompensationDeclaration : public ::testing::TestWithParam<DeclarationCase> {};
 
 TEST_P(CompensationDeclaration, IsReadFromTheControlTableOnly) {
-  EXPECT_EQ(post::declaresRadiusCompensation(GetParam().text), GetParam().compensation);
+  EXPECT_EQ(postconfig::declaresRadiusCompensation(GetParam().text), GetParam().compensation);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -54,7 +54,7 @@ TEST(ShippedConfigurations, OnlyGrblDeclaresNoCompensation) {
       continue;
     }
     ++configurations;
-    EXPECT_EQ(post::declaresRadiusCompensation(readText(entry.path())),
+    EXPECT_EQ(postconfig::declaresRadiusCompensation(readText(entry.path())),
               entry.path().filename() != "grbl.cps")
         << entry.path().filename();
   }

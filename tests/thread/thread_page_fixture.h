@@ -11,7 +11,7 @@
 #include "thread/thread_dimensions.h"
 #include "thread/thread_page.h"
 #include "thread/thread_types.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 // A solid metric threadmill for internal and external right-hand threads.
 inline ToolRecord metricThreadmill(double size, double pitch) {

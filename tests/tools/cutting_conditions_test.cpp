@@ -4,7 +4,7 @@
 
 #include "catalogue_builder.h"
 #include "tool_page_fixture.h"
-#include "tools/feed_speed_parser.h"
+#include "catalogue/feed_speed_parser.h"
 
 namespace {
 

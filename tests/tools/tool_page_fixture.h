@@ -15,7 +15,7 @@
 #include "app/wizard_state.h"
 #include "thread/thread_dimensions.h"
 #include "tools/tool_page.h"
-#include "tools/tool_record.h"
+#include "catalogue/tool_record.h"
 
 // A solid metric threadmill for internal and external right-hand threads of
 // the product series "SP", with a neck long enough for any test thread.

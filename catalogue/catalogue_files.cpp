@@ -1,0 +1,156 @@
+#include "catalogue/catalogue_files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "catalogue/scramble_bytes.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path fileOf(const fs::path& folder, std::string_view baseName, std::string_view extension) {
+  return folder / (std::string(baseName) + std::string(extension));
+}
+
+// Far above any real catalogue; a larger file is not one and is not loaded
+// into memory.
+constexpr std::streamoff kMaxCatalogueFileBytes = 64 << 20;
+
+CatalogueFileStatus readWhole(std::ifstream& in, std::string& content) {
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (!in || size < 0 || size > kMaxCatalogueFileBytes) {
+    return CatalogueFileStatus::ReadError;
+  }
+  in.seekg(0, std::ios::beg);
+  content.resize(static_cast<std::size_t>(size));
+  in.read(content.data(), size);
+  if (in.gcount() != size) {
+    content.clear();
+    return CatalogueFileStatus::ReadError;
+  }
+  return CatalogueFileStatus::Read;
+}
+
+// Creates a file of a new name beside the target, one that no other process
+// or thread writing the same target can pick: the target's name with a random
+// ending, opened only when no file of that name exists. It gets the
+// permissions a new file gets. Gives the descriptor, or -1.
+int createFileBeside(const fs::path& target, fs::path& created) {
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  thread_local std::mt19937 random{std::random_device{}()};
+  std::uniform_int_distribution<std::size_t> letter(0, kLetters.size() - 1);
+  constexpr int kAttempts = 64;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::string name = target.string() + ".";
+    for (int i = 0; i < 8; ++i) {
+      name += kLetters[letter(random)];
+    }
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      created = name;
+      return fd;
+    }
+    if (errno != EEXIST) {
+      return -1;
+    }
+  }
+  return -1;
+}
+
+// Whether the file holds the scrambled form of the plain content. It is read
+// and unscrambled in pieces, so no copy of the whole is made; a file of
+// another size is not read at all.
+bool holdsScrambledCopyOf(const fs::path& file, std::string_view plainContent) {
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(file, error);
+  if (error || size != plainContent.size()) {
+    return false;
+  }
+  std::ifstream in(file, std::ios::binary);
+  ByteScrambler unscrambler;
+  std::array<char, 1 << 16> piece;
+  while (!plainContent.empty()) {
+    const std::size_t length = std::min(piece.size(), plainContent.size());
+    in.read(piece.data(), static_cast<std::streamsize>(length));
+    if (in.gcount() != static_cast<std::streamsize>(length)) {
+      return false;
+    }
+    unscrambler.scramble(piece.data(), length);
+    if (plainContent.substr(0, length) != std::string_view(piece.data(), length)) {
+      return false;
+    }
+    plainContent.remove_prefix(length);
+  }
+  return true;
+}
+
+bool writeAll(int fd, std::string_view content) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(fd, content.data(), content.size());
+    if (written < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return false;
+    }
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+}  // namespace
+
+CatalogueFileContent readCatalogueFile(const fs::path& folder, std::string_view baseName) {
+  CatalogueFileContent file;
+  std::ifstream in(fileOf(folder, baseName, ".csv"), std::ios::binary);
+  file.plain = in.is_open();
+  if (!file.plain) {
+    in.open(fileOf(folder, baseName, ".dat"), std::ios::binary);
+    if (!in.is_open()) {
+      return file;
+    }
+  }
+  // A folder of that name opens on some systems but never reads.
+  const fs::path opened = fileOf(folder, baseName, file.plain ? ".csv" : ".dat");
+  std::error_code error;
+  file.status = fs::is_regular_file(opened, error) ? readWhole(in, file.content)
+                                                   : CatalogueFileStatus::ReadError;
+  if (file.status == CatalogueFileStatus::Read && !file.plain) {
+    ScrambleBytes(file.content.data(), file.content.size());
+  }
+  return file;
+}
+
+void writeScrambledCopy(const fs::path& folder, std::string_view baseName,
+                        std::string_view plainContent) {
+  const fs::path target = fileOf(folder, baseName, ".dat");
+  // An unchanged copy is left alone: no write on every start, and nothing at
+  // all is written into an installed program folder whose copy is current.
+  if (holdsScrambledCopyOf(target, plainContent)) {
+    return;
+  }
+  std::string scrambled(plainContent);
+  ScrambleBytes(scrambled.data(), scrambled.size());
+
+  fs::path temporary;
+  const int fd = createFileBeside(target, temporary);
+  if (fd < 0) {
+    return;
+  }
+  const bool written = writeAll(fd, scrambled);
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
+    ::unlink(temporary.c_str());
+  }
+}

@@ -1,0 +1,142 @@
+#include "catalogue/catalogue_files.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <atomic>
+#include <csignal>
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "catalogue_builder.h"
+#include "catalogue/scramble_bytes.h"
+
+namespace {
+
+std::string scrambled(std::string bytes) {
+  ScrambleBytes(bytes.data(), bytes.size());
+  return bytes;
+}
+
+// A catalogue-like text of the given size whose lines all begin with the letter.
+std::string catalogueText(char letter, std::size_t size) {
+  std::string text;
+  while (text.size() < size) {
+    text += letter + std::to_string(text.size()) + ";SP;10;1.5\n";
+  }
+  return text;
+}
+
+std::size_t entriesIn(const std::filesystem::path& folder) {
+  return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(folder),
+                                                std::filesystem::directory_iterator{}));
+}
+
+TEST(ScrambledCopy, ConcurrentRewritesLeaveOneWholeCopy) {
+  TemporaryFolder folder;
+  // Sizes far apart, so that a copy cut off or written over by the other
+  // writer shows in its length.
+  const std::vector<std::string> contents{catalogueText('A', 400000), catalogueText('B', 90000)};
+  std::atomic<bool> writing{true};
+  std::vector<std::string> damaged;
+
+  std::thread reader([&] {
+    while (writing) {
+      const CatalogueFileContent file = readCatalogueFile(folder.path(), "VelkTools");
+      if (file.status == CatalogueFileStatus::Read && file.content != contents[0] &&
+          file.content != contents[1]) {
+        damaged.push_back(file.content.substr(0, 40) + "... of " +
+                          std::to_string(file.content.size()) + " bytes");
+      }
+    }
+  });
+  std::vector<std::thread> writers;
+  for (const std::string& content : contents) {
+    writers.emplace_back([&folder, &content] {
+      for (int round = 0; round < 40; ++round) {
+        writeScrambledCopy(folder.path(), "VelkTools", content);
+      }
+    });
+  }
+  for (std::thread& writer : writers) {
+    writer.join();
+  }
+  writing = false;
+  reader.join();
+
+  EXPECT_TRUE(damaged.empty()) << damaged.size() << " damaged reads, first: " << damaged.front();
+  const std::string last = folder.read("VelkTools.dat");
+  EXPECT_TRUE(last == scrambled(contents[0]) || last == scrambled(contents[1]))
+      << "last copy of " << last.size() << " bytes";
+  EXPECT_EQ(entriesIn(folder.path()), 1u) << "no temporary file is left behind";
+}
+
+// Files of this process may grow to the given size only while it lives.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved_;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit saved_{};
+  void (*previousHandler_)(int) = nullptr;
+};
+
+TEST(ScrambledCopy, AWriteCutShortKeepsTheOldCopy) {
+  TemporaryFolder folder;
+  const std::string old = catalogueText('A', 2000);
+  writeScrambledCopy(folder.path(), "VelkTools", old);
+  {
+    const FileSizeLimit limit(4096);
+    writeScrambledCopy(folder.path(), "VelkTools", catalogueText('B', 20000));
+  }
+  EXPECT_EQ(folder.read("VelkTools.dat"), scrambled(old));
+  EXPECT_EQ(entriesIn(folder.path()), 1u) << "the cut temporary file is removed";
+}
+
+// Identity of the file on disk: a rewrite through a new file changes it.
+std::filesystem::file_time_type::rep writeStamp(const std::filesystem::path& file) {
+  return std::filesystem::last_write_time(file).time_since_epoch().count();
+}
+
+TEST(ScrambledCopy, IsRewrittenOnlyWhenAByteDiffers) {
+  TemporaryFolder folder;
+  // Larger than the pieces the comparison reads in, and a change far into it.
+  std::string content = catalogueText('A', 300000);
+  writeScrambledCopy(folder.path(), "VelkTools", content);
+  const auto path = folder.path() / "VelkTools.dat";
+  std::filesystem::last_write_time(path, std::filesystem::file_time_type{});
+  writeScrambledCopy(folder.path(), "VelkTools", content);
+  EXPECT_EQ(writeStamp(path), 0) << "a current copy is left alone";
+
+  content[250000] = content[250000] == '1' ? '2' : '1';
+  writeScrambledCopy(folder.path(), "VelkTools", content);
+  EXPECT_EQ(folder.read("VelkTools.dat"), scrambled(content));
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+TEST(ScrambledCopy, AFailedRenameRemovesTheNewCopy) {
+  TemporaryFolder folder;
+  // A folder that is not empty cannot be replaced by a file.
+  std::filesystem::create_directory(folder.path() / "VelkTools.dat");
+  folder.write("VelkTools.dat/keep", "kept");
+  writeScrambledCopy(folder.path(), "VelkTools", catalogueText('B', 2000));
+  EXPECT_EQ(folder.read("VelkTools.dat/keep"), "kept");
+  EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+}  // namespace
