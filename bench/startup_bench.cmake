@@ -2,6 +2,7 @@
 # program folder, so it is built after them.
 add_executable(startup_bench startup_bench.cpp)
 vh_warnings(startup_bench)
+vh_source_root(startup_bench)
 set_target_properties(startup_bench PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 # The window helpers stay out of bench/ itself, whose programs are all run as
 # benchmarks.
@@ -15,6 +16,7 @@ if(TARGET vh_gui)
   foreach(helper wizard_window_first_paint bare_window_first_paint)
     add_executable(${helper} ${helper}.cpp)
     vh_warnings(${helper})
+    vh_source_root(${helper})
     set_target_properties(${helper} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${VH_BENCH_HELPERS_DIR}
                                                AUTOMOC OFF)
     target_compile_definitions(${helper} PRIVATE VH_DIST_DIR="${VH_DIST_DIR}")

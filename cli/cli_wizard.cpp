@@ -5,10 +5,10 @@
 
 #include "app/language.h"
 #include "app/settings_file_format.h"
-#include "cli/cli_failure.h"
-#include "cli/read_only_settings_store.h"
 #include "catalogue/load_catalogues.h"
 #include "catalogue/user_catalogue_folder.h"
+#include "cli/cli_failure.h"
+#include "cli/read_only_settings_store.h"
 
 namespace {
 

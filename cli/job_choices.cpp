@@ -2,10 +2,10 @@
 
 #include "app/control_ids.h"
 #include "app/form_model.h"
+#include "catalogue/tool_record.h"
 #include "cli/cli_failure.h"
 #include "cli/cli_wizard.h"
 #include "cli/list_matching.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 

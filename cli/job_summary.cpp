@@ -1,11 +1,11 @@
 #include "cli/job_summary.h"
 
 #include "app/wizard_controller.h"
+#include "catalogue/tool_record.h"
 #include "cli/cli_wizard.h"
 #include "cli/json_writer.h"
 #include "thread/compensation.h"
 #include "thread/thread_dimensions.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "app/text_case.h"
 #include "app/value_text.h"
-#include "thread/thread_types.h"
 #include "catalogue/tool_record.h"
+#include "thread/thread_types.h"
 
 namespace {
 

@@ -7,3 +7,9 @@ function(vh_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# The folder-qualified includes of the project ("util/nc_stream.h") resolve from
+# the source root, published by every library to its users.
+function(vh_source_root target)
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+endfunction()

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "app/file_settings_store.h"
-#include "gui/velk_tool_dlg.h"
 #include "catalogue/load_catalogues.h"
+#include "gui/velk_tool_dlg.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 
 #include "app/control_ids.h"
 #include "app/language.h"
+#include "catalogue/tool_record.h"
 #include "gui/about_dlg.h"
 #include "gui/form_view.h"
 #include "gui/nc_code_files.h"
 #include "gui/window_style.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ std::string programNameRefusal(const std::filesystem::path& configuration,
   try {
     const auto rule = postconfig::readProgramNameRule(text);
     return rule ? postconfig::programNameRefusal(*rule, postconfig::controlDescription(text),
-                                           withoutQuotes(programName))
+                                                 withoutQuotes(programName))
                 : std::string();
   } catch (const postconfig::DeclarationError& error) {
     return error.what();

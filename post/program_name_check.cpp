@@ -16,10 +16,10 @@ int runProgramNameCheck(const std::vector<std::string>& arguments, std::string& 
   try {
     const std::string text = readConfigurationFile(arguments[2]);
     const auto rule = postconfig::readProgramNameRule(text);
-    const std::string refusal =
-        rule ? postconfig::programNameRefusal(*rule, postconfig::controlDescription(text),
-                                              arguments[1])
-             : std::string();
+    const std::string refusal = rule
+                                    ? postconfig::programNameRefusal(
+                                          *rule, postconfig::controlDescription(text), arguments[1])
+                                    : std::string();
     if (refusal.empty()) {
       return kExitSuccess;
     }

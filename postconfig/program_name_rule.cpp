@@ -83,7 +83,7 @@ ProgramNameRule parseRule(std::string_view value) {
     return rule;
   }
   throw DeclarationError("configuration: programNameRule \"" + std::string(value) +
-                  "\" is none of \"any\", \"name\" or \"number MIN MAX\"");
+                         "\" is none of \"any\", \"name\" or \"number MIN MAX\"");
 }
 
 bool isNumberInRange(std::string_view name, const ProgramNameRule& rule) {

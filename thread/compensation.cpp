@@ -6,11 +6,11 @@
 #include "app/control_ids.h"
 #include "app/field_reading.h"
 #include "app/form_model.h"
+#include "catalogue/tool_record.h"
 #include "thread/thread_computation.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_types.h"
 #include "thread/tolerance_tables.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include "app/number_syntax.h"
 #include "app/value_text.h"
 #include "app/wizard_state.h"
+#include "catalogue/tool_record.h"
 #include "thread/available_classes.h"
 #include "thread/length_text.h"
 #include "thread/record_measures.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_types.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "app/wizard_hooks.h"
 #include "app/wizard_state.h"
+#include "catalogue/tool_record.h"
 #include "thread/compensation.h"
 #include "thread/thread_computation.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_lists.h"
-#include "catalogue/tool_record.h"
 
 void installThreadHooks(WizardHooks& hooks, const ThreadPage& page) {
   hooks.rebuildThreadTypeLists = [page] { fillDiameterList(page); };

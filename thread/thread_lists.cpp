@@ -8,10 +8,10 @@
 #include "app/form_model.h"
 #include "app/value_text.h"
 #include "app/wizard_state.h"
+#include "catalogue/tool_record.h"
 #include "thread/thread_computation.h"
 #include "thread/thread_types.h"
 #include "thread/unified_series.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 #include "app/text_case.h"
 #include "app/value_text.h"
 #include "app/wizard_state.h"
+#include "catalogue/tool_record.h"
 #include "thread/thread_computation.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_types.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "thread/record_measures.h"
 #include "catalogue/catalogue_type_code.h"
+#include "thread/record_measures.h"
 
 namespace {
 

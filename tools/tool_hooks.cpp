@@ -1,8 +1,8 @@
 #include "tools/tool_hooks.h"
 
 #include "app/wizard_hooks.h"
-#include "tools/cutting_conditions.h"
 #include "catalogue/load_catalogues.h"
+#include "tools/cutting_conditions.h"
 #include "tools/threadmill_list.h"
 
 void installToolHooks(WizardHooks& hooks, const ToolPage& page) {

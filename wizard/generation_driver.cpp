@@ -4,8 +4,8 @@
 
 #include "app/language.h"
 #include "app/ui_services.h"
-#include "toolpath/job_run.h"
 #include "catalogue/load_catalogues.h"
+#include "toolpath/job_run.h"
 #include "util/compact_nci_writer.h"
 #include "util/exception.h"
 #include "util/handle_output_stream.h"

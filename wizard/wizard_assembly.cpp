@@ -1,10 +1,10 @@
 #include "wizard/wizard_assembly.h"
 
+#include "catalogue/load_catalogues.h"
+#include "catalogue/tool_record.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_hooks.h"
-#include "catalogue/load_catalogues.h"
 #include "tools/tool_hooks.h"
-#include "catalogue/tool_record.h"
 
 WizardAssembly::WizardAssembly(UiServices& ui, SettingsStore& store,
                                CatalogueFolders catalogueFolders, WizardGenerationPaths paths)

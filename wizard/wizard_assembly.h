@@ -6,10 +6,10 @@
 
 #include "app/form_model.h"
 #include "app/wizard_controller.h"
-#include "wizard/wizard_generation.h"
-#include "thread/thread_page.h"
 #include "catalogue/load_catalogues.h"
+#include "thread/thread_page.h"
 #include "tools/tool_page.h"
+#include "wizard/wizard_generation.h"
 
 class SettingsStore;
 class UiServices;

@@ -8,13 +8,13 @@
 #include "app/value_text.h"
 #include "app/wizard_hooks.h"
 #include "app/wizard_state.h"
+#include "catalogue/tool_record.h"
 #include "output/control_compensation.h"
 #include "output/program_name_check.h"
 #include "thread/thread_dimensions.h"
 #include "toolpath/parameter_derivation.h"
 #include "toolpath/thread_mill_toolpath.h"
 #include "wizard/wizard_toolpath_inputs.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 

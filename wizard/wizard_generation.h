@@ -10,8 +10,8 @@
 #include "output/post_configurations.h"
 #include "output/setup_sheet.h"
 #include "output/temporary_files.h"
-#include "wizard/generation_driver.h"
 #include "tools/tool_page.h"
+#include "wizard/generation_driver.h"
 
 class UiServices;
 struct WizardHooks;

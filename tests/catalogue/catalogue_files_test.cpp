@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "catalogue_builder.h"
 #include "catalogue/scramble_bytes.h"
+#include "catalogue_builder.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <string>
 
-#include "catalogue_builder.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/scramble_bytes.h"
+#include "catalogue_builder.h"
 
 namespace {
 

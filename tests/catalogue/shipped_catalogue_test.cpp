@@ -9,9 +9,9 @@
 #include <set>
 #include <string>
 
-#include "catalogue_builder.h"
 #include "catalogue/catalogue_type_code.h"
 #include "catalogue/load_catalogues.h"
+#include "catalogue_builder.h"
 
 namespace {
 

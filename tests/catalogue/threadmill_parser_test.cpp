@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "catalogue_builder.h"
 #include "catalogue/feed_speed_parser.h"
+#include "catalogue_builder.h"
 
 namespace {
 

@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/settings_store.h"
-#include "catalogue_builder.h"
 #include "catalogue/load_catalogues.h"
 #include "catalogue/scramble_bytes.h"
 #include "catalogue/user_catalogue_folder.h"
+#include "catalogue_builder.h"
 
 namespace fs = std::filesystem;
 
@@ -92,27 +92,27 @@ void PrintTo(const OverlayCase& c, std::ostream* out) {
 
 INSTANTIATE_TEST_SUITE_P(
     Overlay, UserFilesWin,
-    ::testing::Values(OverlayCase{"empty user folder", {}, {"SHIP-T", "SHIP-C"}, {"Brass"}},
-                      OverlayCase{
-                          "own custom threadmills",
-                          {{"CustomTools.csv", toolLine("MINE-1", "8") + toolLine("MINE-2", "16")}},
-                          {"SHIP-T", "MINE-1", "MINE-2"},
-                          {"Brass"}},
-                      OverlayCase{"scrambled tool maker file",
-                                  {{"VelkTools.dat", scrambled(toolLine("VENDOR", "10"))}},
-                                  {"VENDOR", "SHIP-C"},
-                                  {"Brass"}},
-                      OverlayCase{"plain form before the scrambled one",
-                                  {{"VelkTools.csv", toolLine("PLAIN", "10")},
-                                   {"VelkTools.dat", scrambled(toolLine("SCRAMBLED", "10"))}},
-                                  {"PLAIN", "SHIP-C"},
-                                  {"Brass"}},
-                      OverlayCase{"whole catalogue",
-                                  {{"VelkFeedSpeed.csv", feedSpeedFile({"SP", "MR"}, {"Steel", "Iron"})},
-                                   {"VelkTools.csv", toolLine("OWN-T", "10")},
-                                   {"CustomTools.csv", toolLine("OWN-C", "20")}},
-                                  {"OWN-T", "OWN-C"},
-                                  {"Steel", "Iron"}}));
+    ::testing::Values(
+        OverlayCase{"empty user folder", {}, {"SHIP-T", "SHIP-C"}, {"Brass"}},
+        OverlayCase{"own custom threadmills",
+                    {{"CustomTools.csv", toolLine("MINE-1", "8") + toolLine("MINE-2", "16")}},
+                    {"SHIP-T", "MINE-1", "MINE-2"},
+                    {"Brass"}},
+        OverlayCase{"scrambled tool maker file",
+                    {{"VelkTools.dat", scrambled(toolLine("VENDOR", "10"))}},
+                    {"VENDOR", "SHIP-C"},
+                    {"Brass"}},
+        OverlayCase{"plain form before the scrambled one",
+                    {{"VelkTools.csv", toolLine("PLAIN", "10")},
+                     {"VelkTools.dat", scrambled(toolLine("SCRAMBLED", "10"))}},
+                    {"PLAIN", "SHIP-C"},
+                    {"Brass"}},
+        OverlayCase{"whole catalogue",
+                    {{"VelkFeedSpeed.csv", feedSpeedFile({"SP", "MR"}, {"Steel", "Iron"})},
+                     {"VelkTools.csv", toolLine("OWN-T", "10")},
+                     {"CustomTools.csv", toolLine("OWN-C", "20")}},
+                    {"OWN-T", "OWN-C"},
+                    {"Steel", "Iron"}}));
 
 TEST_F(TwoFolders, AnUnreadableUserFileIsReportedNotPassedOver) {
   fs::create_directory(user_.path() / "VelkTools.csv");

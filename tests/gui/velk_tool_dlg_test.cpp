@@ -11,8 +11,8 @@
 #include <QTest>
 #include <QTreeWidget>
 
-#include "gui/window_style.h"
 #include "catalogue/tool_record.h"
+#include "gui/window_style.h"
 #include "tools/wheader_ctrl.h"
 #include "window_fixture.h"
 

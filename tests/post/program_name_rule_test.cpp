@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "postconfig/declaration_error.h"
 #include "post_runner.h"
+#include "postconfig/declaration_error.h"
 #include "thread_nci.h"
 
 namespace {

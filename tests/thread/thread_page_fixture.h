@@ -8,10 +8,10 @@
 #include "app/control_ids.h"
 #include "app/form_model.h"
 #include "app/wizard_state.h"
+#include "catalogue/tool_record.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_page.h"
 #include "thread/thread_types.h"
-#include "catalogue/tool_record.h"
 
 // A solid metric threadmill for internal and external right-hand threads.
 inline ToolRecord metricThreadmill(double size, double pitch) {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "catalogue/feed_speed_parser.h"
 #include "catalogue_builder.h"
 #include "tool_page_fixture.h"
-#include "catalogue/feed_speed_parser.h"
 
 namespace {
 

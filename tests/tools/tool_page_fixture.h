@@ -13,9 +13,9 @@
 #include "app/recording_ui.h"
 #include "app/window_content.h"
 #include "app/wizard_state.h"
+#include "catalogue/tool_record.h"
 #include "thread/thread_dimensions.h"
 #include "tools/tool_page.h"
-#include "catalogue/tool_record.h"
 
 // A solid metric threadmill for internal and external right-hand threads of
 // the product series "SP", with a neck long enough for any test thread.

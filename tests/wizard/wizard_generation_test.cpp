@@ -9,10 +9,10 @@
 #include "app/recording_ui.h"
 #include "app/window_content.h"
 #include "app/wizard_state.h"
+#include "catalogue/tool_record.h"
 #include "scratch_folder.h"
 #include "thread/thread_computation.h"
 #include "thread/thread_dimensions.h"
-#include "catalogue/tool_record.h"
 
 namespace {
 
