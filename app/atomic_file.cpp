@@ -1,4 +1,5 @@
 #include "app/atomic_file.h"
+#include "util/os_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -8,20 +9,6 @@
 #include <string>
 
 namespace {
-
-bool writeAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
 
 // The rename itself must reach the disk too, or a crash may bring back the old name.
 void syncFolder(const std::filesystem::path& folder) {
@@ -42,7 +29,7 @@ std::optional<PendingFileReplacement> PendingFileReplacement::prepare(
     return std::nullopt;
   }
   PendingFileReplacement replacement(target, pattern);
-  const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+  const bool written = util::os_file::writeAll(fd, content) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
   if (!written || !closed) {
     return std::nullopt;  // the destructor removes the temporary file

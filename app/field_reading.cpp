@@ -4,6 +4,7 @@
 
 #include "app/control_ids.h"
 #include "app/form_model.h"
+#include "app/text_case.h"
 #include "app/value_text.h"
 
 namespace {
@@ -33,15 +34,6 @@ unsigned decodeAt(std::string_view text, std::size_t& pos) {
   }
   pos += extra + 1;
   return extra == 0 ? lead : codePoint;
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string::npos) {
-    return {};
-  }
-  const auto last = text.find_last_not_of(" \t\r\n\f\v");
-  return text.substr(first, last - first + 1);
 }
 
 // Unified numbered sizes #0 to #12 in inches; the numbers without a size read 0.

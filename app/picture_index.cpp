@@ -2,16 +2,9 @@
 
 #include "app/control_ids.h"
 #include "app/form_model.h"
+#include "app/wizard_pages.h"
 
 namespace {
-
-constexpr int kInternalPicture = 12;
-constexpr int kExternalPicture = 13;
-constexpr int kFormatOutputPicture = 7;
-
-int threadPicture(const FormModel& form) {
-  return form.choice(ctl::kInternalExternal) == 1 ? kExternalPicture : kInternalPicture;
-}
 
 int workMaterialPicture(const FormModel& form, int focusedId) {
   if (focusedId == ctl::kPassType) {
@@ -40,20 +33,25 @@ int formatOutputPicture(const FormModel& form, int focusedId) {
   if (focusedId == ctl::kRadiusCompensation) {
     return form.choice(ctl::kRadiusCompensation) == 1 ? 15 : 14;  // tool periphery, tool tip
   }
-  return kFormatOutputPicture;
+  return picture::kFormatOutput;
 }
 
 }  // namespace
 
+int threadPicture(const FormModel& form) {
+  return form.choice(ctl::kInternalExternal) == 1 ? picture::kExternalThread
+                                                  : picture::kInternalThread;
+}
+
 int pictureIndexFor(const FormModel& form, int page, int focusedId) {
   switch (page) {
-    case 0:
+    case page::kThreadSize:
       return threadPicture(form);
-    case 2:
+    case page::kWorkMaterial:
       return workMaterialPicture(form, focusedId);
-    case 3:
+    case page::kFormatOutput:
       return formatOutputPicture(form, focusedId);
     default:
-      return -1;
+      return picture::kNone;
   }
 }

@@ -3,6 +3,17 @@
 
 class FormModel;
 
+// The pictures the page rules name; the others follow from the lists' choices.
+namespace picture {
+inline constexpr int kNone = -1;
+inline constexpr int kFormatOutput = 7;
+inline constexpr int kInternalThread = 12;
+inline constexpr int kExternalThread = 13;
+}  // namespace picture
+
+// The thread picture of the first page: internal or external.
+int threadPicture(const FormModel& form);
+
 // -1 for none; page is the current wizard page, focusedId the control with
 // the keyboard focus (0 for none).
 int pictureIndexFor(const FormModel& form, int page, int focusedId);

@@ -27,3 +27,13 @@ std::string toLowerAscii(std::string_view text) {
   std::transform(lower.begin(), lower.end(), lower.begin(), lowerAscii);
   return lower;
 }
+
+std::string trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\r\n\v\f";
+  const auto first = text.find_first_not_of(kBlanks);
+  if (first == std::string_view::npos) {
+    return {};
+  }
+  const auto last = text.find_last_not_of(kBlanks);
+  return std::string(text.substr(first, last - first + 1));
+}

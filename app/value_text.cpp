@@ -7,10 +7,10 @@
 #include <cstdlib>
 
 #include "app/text_case.h"
+#include "util/units.h"
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr std::size_t kInchScanLimit = 597;
 constexpr std::size_t kMaxIntegerText = 254;
 constexpr std::size_t kMaxNumberText = 255;

@@ -12,12 +12,12 @@
 #include "app/picture_index.h"
 #include "app/ui_services.h"
 #include "app/value_text.h"
+#include "app/wizard_pages.h"
+#include "util/units.h"
 
 namespace {
 
-constexpr int kLastPage = 4;
 constexpr double kEqualTolerance = 0.00001;
-constexpr double kMillimetresPerInch = 25.4;
 
 constexpr std::array<const char*, kPageCount> kPageCaptions{
     "Specify Thread Size", "Select Threadmill", "Work Material", "Format Output", "NC Code"};
@@ -39,7 +39,7 @@ const std::vector<int>& WizardController::pageControls(int page) const {
 void WizardController::navigate(int direction) {
   const int from = state_.currentPage;
   int to = from;
-  if (direction > 0 && from < kLastPage) {
+  if (direction > 0 && from < page::kLast) {
     to = from + 1;
   } else if (direction < 0 && from > 0) {
     to = from - 1;
@@ -56,7 +56,7 @@ void WizardController::navigate(int direction) {
     return;
   }
   if (pageChanges) {
-    if (from == kLastPage) {
+    if (from == page::kLast) {
       // The program belongs to the inputs it was made from; once the user
       // goes back to change them it must not be copied or saved any more.
       clearProgram();
@@ -69,27 +69,27 @@ void WizardController::navigate(int direction) {
   enterPage(to);
   state_.currentPage = to;
 
-  if (to == 2) {
+  if (to == page::kWorkMaterial) {
     runHook(hooks_.computeCuttingData);
   }
-  if (to == 0) {
+  if (to == page::kThreadSize) {
     runHook(hooks_.computeThread);
     const bool customDiameter = form_.choice(ctl::kThreadType) == 1;
     form_.showControl(ctl::kCustomDiameter, customDiameter);
     form_.showControl(ctl::kDiameterList, !customDiameter);
   }
-  form_.setEnabled(ctl::kPrev, to != 0);
-  form_.setEnabled(ctl::kStart, to != 0);
-  form_.setEnabled(ctl::kNext, to != kLastPage);
+  form_.setEnabled(ctl::kPrev, to != page::kThreadSize);
+  form_.setEnabled(ctl::kStart, to != page::kThreadSize);
+  form_.setEnabled(ctl::kNext, to != page::kLast);
   form_.setEnabled(ctl::kCopy, programShown());
   form_.setEnabled(ctl::kSave, programShown());
   if (pageChanges) {
     form_.setText(ctl::kCaption, translateText(kPageCaptions[static_cast<std::size_t>(to)]));
-    if (to == 1) {
+    if (to == page::kThreadmill) {
       runHook(hooks_.fillThreadmillList);
     }
   }
-  if (to == 2) {
+  if (to == page::kWorkMaterial) {
     updatePictureIndex();
     runHook(hooks_.repaintPicture);
   }
@@ -98,12 +98,12 @@ void WizardController::navigate(int direction) {
 
 bool WizardController::mayLeavePage(int from, int direction) {
   switch (from) {
-    case 0:
+    case page::kThreadSize:
       return pageZeroInputValid();
     // Going back never loses anything, so only "Next >" checks these pages.
-    case 2:
+    case page::kWorkMaterial:
       return direction <= 0 || accepted(checkMaterialPageNumbers(form_));
-    case 3:
+    case page::kFormatOutput:
       return direction <= 0 || (accepted(checkOutputPageNumbers(form_)) && programNameAccepted() &&
                                 compensationAccepted());
     default:
@@ -198,27 +198,27 @@ bool WizardController::leaveThreadmillPage(int target) {
 
 void WizardController::enterPage(int page) {
   switch (page) {
-    case 0:
-      setPictureIndex(form_.choice(ctl::kInternalExternal) == 1 ? 13 : 12);
+    case page::kThreadSize:
+      setPictureIndex(threadPicture(form_));
       runHook(hooks_.repaintPicture);
       runHook(hooks_.computeThread);
       break;
-    case 1:
-      setPictureIndex(-1);
+    case page::kThreadmill:
+      setPictureIndex(picture::kNone);
       break;
-    case 2:
+    case page::kWorkMaterial:
       runHook(hooks_.rebuildMaterialList);
       runHook(hooks_.computeCuttingData);
       updatePictureIndex();
-      setPictureIndex(7);
+      setPictureIndex(picture::kFormatOutput);
       break;
-    case 3:
+    case page::kFormatOutput:
       writeCompensationValue();
-      setPictureIndex(-1);
-      setPictureIndex(7);
+      setPictureIndex(picture::kNone);
+      setPictureIndex(picture::kFormatOutput);
       break;
-    case 4:
-      setPictureIndex(-1);
+    case page::kNcCode:
+      setPictureIndex(picture::kNone);
       // A failed generation leaves the page empty rather than showing the
       // program of an earlier job.
       clearProgram();
@@ -233,7 +233,7 @@ void WizardController::enterPage(int page) {
 
 void WizardController::updateCompensationNote() {
   std::string note;
-  if (state_.currentPage == 3) {
+  if (state_.currentPage == page::kFormatOutput) {
     // Without compensation the tool centre of an internal metric or Unified
     // thread follows the nominal diameter; the class only reaches the comment.
     constexpr int kLastToleranceType = 2;
@@ -255,7 +255,7 @@ void WizardController::clearProgram() {
 }
 
 bool WizardController::programShown() const {
-  return state_.currentPage == kLastPage && !form_.text(ctl::kNcCode).empty();
+  return state_.currentPage == page::kLast && !form_.text(ctl::kNcCode).empty();
 }
 
 void WizardController::writeCompensationValue() {

@@ -3,7 +3,9 @@
 #include "app/control_ids.h"
 #include "app/form_model.h"
 #include "app/language.h"
+#include "app/picture_index.h"
 #include "app/wizard_controller.h"
+#include "app/wizard_pages.h"
 
 namespace {
 
@@ -39,7 +41,7 @@ void WizardController::threadmillDoubleClicked() {
 void WizardController::languageRegionClicked() {
   const int region = currentRegion();
   runHook(hooks_.showAboutDialog);
-  if (currentRegion() != region && state_.currentPage == 1) {
+  if (currentRegion() != region && state_.currentPage == page::kThreadmill) {
     runHook(hooks_.fillThreadmillList);
   }
   runHook(hooks_.repaintWindow);
@@ -77,7 +79,7 @@ void WizardController::selectionChanged(int id) {
       } else {
         runHook(hooks_.rebuildPitchList);
       }
-      setPictureIndex(form_.choice(ctl::kInternalExternal) == 1 ? 13 : 12);
+      setPictureIndex(threadPicture(form_));
       break;
     }
     case ctl::kClass:

@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "catalogue/scramble_bytes.h"
+#include "util/os_file.h"
 
 namespace fs = std::filesystem;
 
@@ -95,20 +96,6 @@ bool holdsScrambledCopyOf(const fs::path& file, std::string_view plainContent) {
   return true;
 }
 
-bool writeAll(int fd, std::string_view content) {
-  while (!content.empty()) {
-    const ssize_t written = ::write(fd, content.data(), content.size());
-    if (written < 0) {
-      if (errno == EINTR) {
-        continue;
-      }
-      return false;
-    }
-    content.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return true;
-}
-
 }  // namespace
 
 CatalogueFileContent readCatalogueFile(const fs::path& folder, std::string_view baseName) {
@@ -148,7 +135,7 @@ void writeScrambledCopy(const fs::path& folder, std::string_view baseName,
   if (fd < 0) {
     return;
   }
-  const bool written = writeAll(fd, scrambled);
+  const bool written = util::os_file::writeAll(fd, scrambled);
   const bool closed = ::close(fd) == 0;
   if (!written || !closed || std::rename(temporary.c_str(), target.c_str()) != 0) {
     ::unlink(temporary.c_str());

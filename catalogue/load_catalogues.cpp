@@ -113,7 +113,3 @@ fs::path programFolder() {
 void LoadCatalogues(UiServices& ui, const CatalogueFolders& folders) {
   showCatalogueMessages(ui, loadCatalogue(folders, processCatalogue()));
 }
-
-void LoadCatalogues(UiServices& ui) {
-  LoadCatalogues(ui, {programFolder(), {}});
-}

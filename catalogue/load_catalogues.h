@@ -34,5 +34,3 @@ std::filesystem::path programFolder();
 
 // Loads the process-wide catalogue from the folders and reports problems.
 void LoadCatalogues(UiServices& ui, const CatalogueFolders& folders);
-// The same from the program's folder.
-void LoadCatalogues(UiServices& ui);

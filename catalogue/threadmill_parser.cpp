@@ -7,6 +7,7 @@
 #include "app/value_text.h"
 #include "catalogue/catalogue_type_code.h"
 #include "catalogue/picture_codes.h"
+#include "util/units.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ double drillDiameter(std::string_view field, const ToolRecord& r) {
     // Without a drill size, 90 % of the nominal size in the unit it is given in.
     return 0.9 * (r.inch_size > 0 ? r.inch_size : r.metric_size_mm);
   }
-  return r.is_metric ? drill : drill / 25.4;
+  return r.is_metric ? drill : drill / kMillimetresPerInch;
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "catalogue/tool_record.h"
 
 #include "app/text_case.h"
+#include "util/units.h"
 
 double ToolRecord::pitchInMm() const {
   if (pitch_mm > 0) {
     return pitch_mm;
   }
   if (tpi > 0) {
-    return 25.4 / tpi;
+    return kMillimetresPerInch / tpi;
   }
   return 0;
 }

@@ -7,19 +7,11 @@
 #include "app/form_model.h"
 #include "app/language.h"
 #include "app/settings_store.h"
+#include "app/text_case.h"
 #include "output/setup_sheet.h"
 #include "wizard/wizard_generation.h"
 
 namespace {
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n\v\f");
-  if (first == std::string::npos) {
-    return {};
-  }
-  const auto last = text.find_last_not_of(" \t\r\n\v\f");
-  return text.substr(first, last - first + 1);
-}
 
 std::string upperAscii(std::string text) {
   for (char& c : text) {

@@ -7,6 +7,7 @@
 #include "post/number_format.h"
 #include "post/plane_coordinates.h"
 #include "post/post_error.h"
+#include "util/units.h"
 
 namespace post {
 namespace {
@@ -44,7 +45,7 @@ const char* planeName(Plane plane) {
 }  // namespace
 
 MotionEmitter::MotionEmitter(Configuration& configuration, bool metric)
-    : configuration_(configuration), scale_(metric ? 1.0 : 1.0 / 25.4) {}
+    : configuration_(configuration), scale_(metric ? 1.0 : 1.0 / kMillimetresPerInch) {}
 
 Point3 MotionEmitter::toOutput(const Point3& millimetres) const {
   const int decimals = configuration_.coordinateFormat().decimals;

@@ -8,11 +8,10 @@
 #include "post/helix_merge.h"
 #include "post/post_error.h"
 #include "util/nc_identifiers.h"
+#include "util/units.h"
 
 namespace post {
 namespace {
-
-constexpr double kInch = 25.4;
 
 bool isIdentity(const Matrix3& axes) {
   for (int row = 0; row < 3; ++row) {
@@ -23,10 +22,6 @@ bool isIdentity(const Matrix3& axes) {
     }
   }
   return true;
-}
-
-bool isFinite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
 }
 
 // Tool texts are for people; anything beyond printable ASCII becomes '?', since the
@@ -75,7 +70,7 @@ void NciTranslator::expectMotion(const char* record) {
 
 double NciTranslator::closeDistance() const {
   const NumberFormat& format = configuration_.coordinateFormat();
-  return std::pow(10.0, -format.decimals) * (program_.metric ? 1.0 : kInch);
+  return std::pow(10.0, -format.decimals) * (program_.metric ? 1.0 : kMillimetresPerInch);
 }
 
 Point3 NciTranslator::toMillimetres(const Point3& p) const {
@@ -126,7 +121,7 @@ bool NciTranslator::defineSection(const NCSection& section) {
   if (!(section.origin1 == Point3{}) || !isIdentity(section.axes1)) {
     refuse("a shifted or rotated work plane is not supported");
   }
-  sectionScale_ = section.unit == kUnitInch ? kInch : 1.0;
+  sectionScale_ = section.unit == kUnitInch ? kMillimetresPerInch : 1.0;
   forceToolChange_ = forceToolChange_ || section.forceToolChange;
   sectionDefined_ = true;
   return true;
@@ -184,8 +179,8 @@ bool NciTranslator::beginSection() {
     refuse("a section starts without its section or tool definition");
   }
   const NCTool& tool = *pendingTool_;
-  const double toolScale = tool.metric == 0 ? kInch : 1.0;
-  const double outputScale = program_.metric ? 1.0 : 1.0 / kInch;
+  const double toolScale = tool.metric == 0 ? kMillimetresPerInch : 1.0;
+  const double outputScale = program_.metric ? 1.0 : 1.0 / kMillimetresPerInch;
   const bool first = !loadedTool_;
   if (first) {
     configuration_.programStart(program_);

@@ -2,10 +2,9 @@
 
 #include "app/field_reading.h"
 #include "app/value_text.h"
+#include "util/units.h"
 
-namespace {
-constexpr double kMillimetresPerInch = 25.4;
-}
+namespace {}
 
 double lengthInToolUnit(const std::string& text, bool metricTool) {
   const std::string plain = eightBitText(text);

@@ -1,10 +1,9 @@
 #include "thread/record_measures.h"
 
 #include "catalogue/tool_record.h"
+#include "util/units.h"
 
-namespace {
-constexpr double kMillimetresPerInch = 25.4;
-}
+namespace {}
 
 double numberedSizeInches(int number) {
   const bool sized = (number >= 0 && number <= 6) || number == 8 || number == 10 || number == 12;

@@ -15,10 +15,10 @@
 #include "thread/record_measures.h"
 #include "thread/thread_dimensions.h"
 #include "thread/thread_types.h"
+#include "util/units.h"
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kSameValue = 0.00001;
 constexpr int kRightHand = 0;
 constexpr int kLeftHand = 1;

@@ -12,10 +12,10 @@
 #include "thread/thread_computation.h"
 #include "thread/thread_types.h"
 #include "thread/unified_series.h"
+#include "util/units.h"
 
 namespace {
 
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kSameValue = 0.00001;
 constexpr int kExternal = 1;
 

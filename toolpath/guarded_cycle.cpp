@@ -4,10 +4,6 @@
 
 namespace {
 
-bool finite(const Point3& p) {
-  return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-}
-
 ToolpathFailure outcome(bool accepted, ToolpathFailure refused) {
   return accepted ? ToolpathFailure::None : refused;
 }
@@ -20,21 +16,21 @@ GuardedCycle::GuardedCycle(util::NCStream& stream, double leadFeed)
 }
 
 ToolpathFailure GuardedCycle::rapidTo(const Point3& point, int flags) {
-  if (!finite(point)) {
+  if (!isFinite(point)) {
     return ToolpathFailure::NonFiniteValue;
   }
   return outcome(cycle_.rapidTo(point, flags), ToolpathFailure::MoveRefused);
 }
 
 ToolpathFailure GuardedCycle::linearTo(const Point3& point, int flags) {
-  if (!finite(point) || !std::isfinite(cycle_.leadFeed)) {
+  if (!isFinite(point) || !std::isfinite(cycle_.leadFeed)) {
     return ToolpathFailure::NonFiniteValue;
   }
   return outcome(cycle_.linearTo(point, flags), ToolpathFailure::MoveRefused);
 }
 
 ToolpathFailure GuardedCycle::rapidViaHeight(double height, const Point3& target) {
-  if (!std::isfinite(height) || !finite(target)) {
+  if (!std::isfinite(height) || !isFinite(target)) {
     return ToolpathFailure::NonFiniteValue;
   }
   return outcome(cycle_.rapidViaHeight(height, target), ToolpathFailure::MoveRefused);
@@ -42,7 +38,7 @@ ToolpathFailure GuardedCycle::rapidViaHeight(double height, const Point3& target
 
 ToolpathFailure GuardedCycle::arc(const Point3& centre, const Point3& end, const Point3& normal,
                                   int flags, double feed, ToolpathFailure refused) {
-  if (!finite(centre) || !finite(end) || !std::isfinite(feed)) {
+  if (!isFinite(centre) || !isFinite(end) || !std::isfinite(feed)) {
     return ToolpathFailure::NonFiniteValue;
   }
   return outcome(cycle_.arcCounterClockwiseTo(centre, end, normal, flags, feed), refused);
@@ -50,7 +46,7 @@ ToolpathFailure GuardedCycle::arc(const Point3& centre, const Point3& end, const
 
 ToolpathFailure GuardedCycle::helix(const Point3& centre, const Point3& end, const Point3& normal,
                                     int flags, double sweep, double feed) {
-  if (!finite(centre) || !finite(end) || !std::isfinite(sweep) || !std::isfinite(feed)) {
+  if (!isFinite(centre) || !isFinite(end) || !std::isfinite(sweep) || !std::isfinite(feed)) {
     return ToolpathFailure::NonFiniteValue;
   }
   return outcome(cycle_.arcTo(centre, end, normal, flags, sweep, feed),

@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "toolpath/thread_geometry.h"
+#include "util/units.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ double effectiveCuttingDiameter(const ToolpathParameters& params, const ToolReco
   if (!params.taperTool) {
     return tool.dc;
   }
-  return tool.dc - (25.4 / tool.tpi) * tool.tooth_rows * kPipeTaper;
+  return tool.dc - (kMillimetresPerInch / tool.tpi) * tool.tooth_rows * kPipeTaper;
 }
 
 double helixSpindleSpeed(const ToolpathParameters& params, const ToolpathInputs& inputs) {

@@ -7,6 +7,7 @@
 
 #include "toolpath/lead_design.h"
 #include "toolpath/thread_geometry.h"
+#include "util/units.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ int truncatedToInt(double value) {
 void deriveTextsAndFlags(ToolpathParameters& p, const ToolpathInputs& in) {
   const WizardToolpathValues& w = in.wizard;
   p.metricOutput = w.inchMetric != 1;
-  p.unitFactor = p.metricOutput ? 1.0 : 25.4;
+  p.unitFactor = p.metricOutput ? 1.0 : kMillimetresPerInch;
   p.postFile = w.postFile;
   p.postName = w.postName;
   p.programName = w.programName;

@@ -105,13 +105,6 @@ void threadmillRowChanged(const ToolPage& page) {
   }
 }
 
-void openThreadmillLink(const ToolPage& page) {
-  const ToolRecord& r = page.thread.catalogue.tools.at(page.thread.wizard.selectedThreadmill);
-  if (!r.link.empty()) {
-    page.ui.openDocument(r.link);
-  }
-}
-
 void showThreadmillPictures(ThreadmillPictures& pictures, int typePicture, int detailPicture) {
   pictures.type_picture = typePicture;
   pictures.detail_picture = detailPicture;

@@ -13,9 +13,5 @@ void fillThreadmillList(const ToolPage& page);
 // The list reported a changed row: shows the pictures of the selected one.
 void threadmillRowChanged(const ToolPage& page);
 
-// A click into the banner area on the threadmill page: opens the document or
-// web page of the selected threadmill.
-void openThreadmillLink(const ToolPage& page);
-
 // Remembers the pictures that the banner area shows for a threadmill.
 void showThreadmillPictures(ThreadmillPictures& pictures, int typePicture, int detailPicture);

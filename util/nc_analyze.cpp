@@ -6,12 +6,12 @@
 
 #include "util/nc_flags.h"
 #include "util/nc_identifiers.h"
+#include "util/units.h"
 
 namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kTiny = 1e-9;
-constexpr double kMillimetresPerInch = 25.4;
 constexpr double kFeetPerMetre = 3.280839895013124;
 constexpr double kMetresPerFoot = 0.30479999999999996;
 // Chord tolerance and piece limit when a constant-surface-speed arc is followed piecewise.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "util/seek_origin.h"
 
@@ -16,6 +17,10 @@ int open(const std::filesystem::path& name, Access access);
 
 // Throws EndOfStreamException for a broken pipe, IOException with the error number otherwise.
 [[noreturn]] void throwError(int error);
+
+// Writes all of `content`, again after an interrupted or partial write; false on an OS error
+// (errno tells which).
+bool writeAll(int descriptor, std::string_view content);
 
 // Moves the file pointer; throws on a closed descriptor or an OS error.
 std::int64_t seek(int descriptor, std::int64_t offset, SeekOrigin origin);

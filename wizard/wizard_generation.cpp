@@ -4,6 +4,7 @@
 #include "app/field_reading.h"
 #include "app/form_model.h"
 #include "app/language.h"
+#include "app/text_case.h"
 #include "app/ui_services.h"
 #include "app/value_text.h"
 #include "app/wizard_hooks.h"
@@ -20,15 +21,6 @@ namespace {
 
 double numberIn(const FormModel& form, int id) {
   return fieldValue(form, id, false, false);
-}
-
-std::string trimmed(const std::string& text) {
-  const auto first = text.find_first_not_of(" \t\r\n\v\f");
-  if (first == std::string::npos) {
-    return {};
-  }
-  const auto last = text.find_last_not_of(" \t\r\n\v\f");
-  return text.substr(first, last - first + 1);
 }
 
 }  // namespace

@@ -85,13 +85,3 @@ ThreadInfoSource readThreadInfoSource(const ToolPage& page) {
   source.metricTool = tool.is_metric;
   return source;
 }
-
-ToolpathParameters deriveWizardToolpathParameters(const ToolPage& page, const std::string& postFile,
-                                                  bool showInfo) {
-  const ToolpathParameters params = deriveToolpathParameters(readToolpathInputs(page, postFile));
-  if (showInfo) {
-    page.ui.showInformation(kThreadInfoTitle,
-                            buildThreadInfoText(params, readThreadInfoSource(page)));
-  }
-  return params;
-}

@@ -16,8 +16,3 @@ ToolpathInputs readToolpathInputs(const ToolPage& page, const std::string& postF
 
 // What the "Thread Info" text prints besides the parameters, for the current job.
 ThreadInfoSource readThreadInfoSource(const ToolPage& page);
-
-// Derives the parameters of the current job; with showInfo set, shows them
-// afterwards in the "Thread Info" box.
-ToolpathParameters deriveWizardToolpathParameters(const ToolPage& page, const std::string& postFile,
-                                                  bool showInfo);

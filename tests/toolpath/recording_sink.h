@@ -42,10 +42,6 @@ class RecordingSink : public NCStreamDefaultImpl {
   }
 
  private:
-  static bool finite(const Point3& p) {
-    return std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
-  }
-
   // The NC cycle splits every arc into pieces of less than a turn.
   bool recordArc(const Point3& centre, const Point3& end, double turn, double feed,
                  std::int32_t flags) {
@@ -54,7 +50,7 @@ class RecordingSink : public NCStreamDefaultImpl {
   }
 
   bool record(const PathMove& move) {
-    if (!finite(move.end) || !finite(move.centre) || !std::isfinite(move.feed)) {
+    if (!isFinite(move.end) || !isFinite(move.centre) || !std::isfinite(move.feed)) {
       sawNonFinite = true;
     }
     if (refuseFromMove >= 0 && static_cast<int>(moves.size()) >= refuseFromMove) {

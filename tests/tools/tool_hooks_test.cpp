@@ -32,8 +32,6 @@ TEST_F(ToolHooks, ReachTheThreadmillPage) {
   runHook(hooks.showThreadmillPictures);
   EXPECT_EQ(memory.pictures.type_picture, 3);
   EXPECT_EQ(memory.pictures.detail_picture, 12);
-  openThreadmillLink(page);
-  EXPECT_EQ(ui.openedDocuments(), (std::vector<std::string>{"https://www.example.com/e10.html"}));
 }
 
 TEST_F(ToolHooks, ReachTheWorkMaterialPage) {
@@ -47,16 +45,6 @@ TEST_F(ToolHooks, ReachTheWorkMaterialPage) {
   form.setChoice(ctl::kPassCount, 0);
   runHook(hooks.computeCuttingData);
   EXPECT_FALSE(form.control(ctl::kPass1).visible);
-}
-
-TEST_F(ToolHooks, LoadTheCatalogueFromTheProgramFolderAndReportWhatIsMissing) {
-  // The test program's folder holds no catalogue.
-  runHook(hooks.loadCatalogues);
-  ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(ui.messages()[0].kind, RecordingUi::MessageKind::Error);
-  EXPECT_EQ(ui.messages()[0].title, "Error");
-  EXPECT_EQ(ui.messages()[0].text, "VelkFeedSpeed.dat file not found!");
-  EXPECT_EQ(catalogue.tools.count(), 1);
 }
 
 }  // namespace

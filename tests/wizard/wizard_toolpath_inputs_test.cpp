@@ -137,21 +137,4 @@ TEST_F(WizardJob, AThreadmillOutsideTheTableReadsTheTemplate) {
   EXPECT_EQ(readToolpathInputs(page, "").tool.body_name, catalogue.tools.at(0).body_name);
 }
 
-TEST_F(WizardJob, ThreadInfoOnlyWhenAsked) {
-  const ToolpathParameters quiet = deriveWizardToolpathParameters(page, "fanuc.cps", false);
-  EXPECT_TRUE(ui.messages().empty());
-  EXPECT_DOUBLE_EQ(quiet.positionX, 25.4);
-  EXPECT_EQ(quiet.passCount, 3);
-
-  deriveWizardToolpathParameters(page, "fanuc.cps", true);
-  ASSERT_EQ(ui.messages().size(), 1u);
-  const RecordingUi::Message& box = ui.messages()[0];
-  EXPECT_EQ(box.kind, RecordingUi::MessageKind::Information);
-  EXPECT_EQ(box.title, "Thread Info");
-  EXPECT_EQ(box.text.rfind("\n ### Thread ### \nThread \t\t: M10\n", 0), 0u);
-  EXPECT_NE(box.text.find("Tool type\t\t: Solid Carbide\n"), std::string::npos);
-  EXPECT_NE(box.text.find("Tool number\t: T030504\n"), std::string::npos);
-  EXPECT_NE(box.text.find("Post name\t: FANUC 0i\n"), std::string::npos);
-}
-
 }  // namespace
