@@ -6,6 +6,7 @@ const char* cliHelpText() {
 usage: velk-helicor-cli list WHAT [options]
        velk-helicor-cli generate [options] [-o FILE] [--nci FILE] [--setup-sheet FILE]
                                  [--info] [--json FILE]
+       velk-helicor-cli trace FILE
        velk-helicor-cli --help
 
 The command line drives the same wizard as the window: every option makes the
@@ -22,6 +23,9 @@ Commands
         flutes), tab-separated.
   generate
         Generates the NC program and writes it to standard output or -o FILE.
+  trace FILE
+        Prints an NCI file (as --nci keeps it) one record a line: its record
+        code, what it is and its values, with flag names.
 
 Output of generate
   -o FILE              the NC program to FILE instead of standard output

@@ -147,13 +147,21 @@ CliOptions parseCliOptions(const std::vector<std::string>& arguments) {
     return options;
   }
   if (words.empty()) {
-    throw CliUsageError("a command is needed: list or generate");
+    throw CliUsageError("a command is needed: list, generate or trace");
   }
   if (words[0] == "generate") {
     if (words.size() > 1) {
       throw CliUsageError("unexpected '" + words[1] + "' after generate");
     }
     options.command = CliCommand::Generate;
+    return options;
+  }
+  if (words[0] == "trace") {
+    if (words.size() != 2) {
+      throw CliUsageError("trace needs one NCI file");
+    }
+    options.command = CliCommand::Trace;
+    options.traceFile = words[1];
     return options;
   }
   if (words[0] != "list") {
@@ -180,5 +188,6 @@ const char* cliUsageText() {
          "[options]\n"
          "       velk-helicor-cli generate [options] [-o FILE] [--nci FILE] "
          "[--setup-sheet FILE] [--info] [--json FILE]\n"
+         "       velk-helicor-cli trace FILE\n"
          "       velk-helicor-cli --help\n";
 }

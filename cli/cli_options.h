@@ -67,7 +67,7 @@ struct GlobalOptions {
   std::optional<std::filesystem::path> settingsFile;
 };
 
-enum class CliCommand { Help, List, Generate };
+enum class CliCommand { Help, List, Generate, Trace };
 
 enum class ListTarget { Types, Diameters, Pitches, Classes, Tools, Materials, Posts };
 
@@ -77,6 +77,7 @@ struct CliOptions {
   GlobalOptions global;
   JobOptions job;
   GenerateOptions generate;
+  std::filesystem::path traceFile;  // the NCI file of `trace`
 };
 
 // The arguments after the program name. Throws CliUsageError.

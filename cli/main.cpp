@@ -8,6 +8,7 @@
 #include "cli/cli_commands.h"
 #include "cli/cli_failure.h"
 #include "cli/cli_options.h"
+#include "cli/trace_command.h"
 
 int main(int argc, char** argv) {
   // The posted program is decoded in the user's character set; numbers keep
@@ -25,6 +26,8 @@ int main(int argc, char** argv) {
         return runListCommand(options, std::cout, std::cerr);
       case CliCommand::Generate:
         return runGenerateCommand(options, std::cout, std::cerr);
+      case CliCommand::Trace:
+        return runTraceCommand(options.traceFile, std::cout);
     }
   } catch (const CliUsageError& error) {
     std::cerr << "velk-helicor-cli: " << error.what() << '\n' << cliUsageText();

@@ -397,3 +397,34 @@ TEST(CliEndToEnd, TheUsersCatalogueFilesWinUnlessDataNamesTheWholeCatalogue) {
 }
 
 }  // namespace
+
+namespace {
+
+// trace prints the NCI file the generation kept, one record a line, and refuses what is no
+// NCI file with the reason and where it found it.
+TEST(CliTrace, PrintsTheKeptNciFileAndRefusesWhatIsNone) {
+  ScratchFolder folder;
+  ASSERT_EQ(runCli(with({"generate"},
+                        with(kM10, {"--nci", folder.file("job.nci"), "-o", folder.file("job.nc")})))
+                .exitCode,
+            0);
+  const auto traced = runCli({"trace", folder.file("job.nci")});
+  EXPECT_EQ(traced.exitCode, 0) << traced.err;
+  EXPECT_TRUE(contains(traced.out, "1033 tool T1 diameter 7.8000 mm")) << traced.out;
+  EXPECT_TRUE(contains(traced.out, "110 arc ccw to (")) << traced.out;
+  EXPECT_TRUE(contains(traced.out, "-- end of stream\n")) << traced.out;
+
+  const std::string nci = folder.read("job.nci");
+  folder.write("cut.nci", nci.substr(0, nci.size() / 2));
+  const auto cut = runCli({"trace", folder.file("cut.nci")});
+  EXPECT_EQ(cut.exitCode, 1);
+  EXPECT_TRUE(contains(cut.err, "is no NCI file")) << cut.err;
+  EXPECT_TRUE(contains(cut.err, "byte offset")) << cut.err;
+  EXPECT_FALSE(contains(cut.out, "-- end of stream"));
+
+  EXPECT_EQ(runCli({"trace", folder.file("job.nc")}).exitCode, 1);
+  EXPECT_EQ(runCli({"trace", folder.path().string()}).exitCode, 1);
+  EXPECT_EQ(runCli({"trace"}).exitCode, 2);
+}
+
+}  // namespace
