@@ -5,56 +5,20 @@
 #include <sstream>
 
 #include "postconfig/declaration_error.h"
+#include "postconfig/declaration_lines.h"
 
 namespace postconfig {
 namespace {
 
 constexpr std::string_view kRuleName = "programNameRule";
 
-bool isBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r';
-}
-
-std::string_view trimmed(std::string_view text) {
-  while (!text.empty() && isBlank(text.front())) {
-    text.remove_prefix(1);
-  }
-  while (!text.empty() && (isBlank(text.back()) || text.back() == ';')) {
-    text.remove_suffix(1);
-  }
-  return text;
-}
-
-// The quoted value of a line `name = "value"`, when the line is one.
-std::optional<std::string_view> quotedValueOf(std::string_view line, std::string_view name) {
-  line = trimmed(line);
-  if (!line.starts_with(name)) {
+// The quoted value of the declaration, when it is quoted.
+std::optional<std::string_view> quotedDeclaredValue(std::string_view text, std::string_view name) {
+  const auto value = declaredValue(text, name);
+  if (!value || value->size() < 2 || value->front() != '"' || value->back() != '"') {
     return std::nullopt;
   }
-  line = trimmed(line.substr(name.size()));
-  if (line.empty() || line.front() != '=') {
-    return std::nullopt;
-  }
-  line = trimmed(line.substr(1));
-  if (line.size() < 2 || line.front() != '"' || line.back() != '"') {
-    return std::nullopt;
-  }
-  return line.substr(1, line.size() - 2);
-}
-
-std::optional<std::string_view> declaredValue(std::string_view text, std::string_view name) {
-  std::size_t start = 0;
-  while (start < text.size()) {
-    auto end = text.find('\n', start);
-    if (end == std::string_view::npos) {
-      end = text.size();
-    }
-    if (const auto value = quotedValueOf(text.substr(start, end - start), name)) {
-      return value;
-    }
-    start = end + 1;
-  }
-  return std::nullopt;
+  return value->substr(1, value->size() - 2);
 }
 
 bool readWholeNumber(std::string_view text, long long& value) {
@@ -106,7 +70,7 @@ bool isNumberInRange(std::string_view name, const ProgramNameRule& rule) {
 }  // namespace
 
 std::optional<ProgramNameRule> readProgramNameRule(std::string_view configurationText) {
-  const auto value = declaredValue(configurationText, kRuleName);
+  const auto value = quotedDeclaredValue(configurationText, kRuleName);
   if (!value) {
     return std::nullopt;
   }
@@ -114,7 +78,7 @@ std::optional<ProgramNameRule> readProgramNameRule(std::string_view configuratio
 }
 
 std::string controlDescription(std::string_view configurationText) {
-  const auto value = declaredValue(configurationText, "description");
+  const auto value = quotedDeclaredValue(configurationText, "description");
   return value ? std::string(*value) : std::string();
 }
 
