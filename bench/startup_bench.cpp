@@ -36,7 +36,7 @@ constexpr int kPairs = 20;
 struct Command {
   std::vector<std::string> arguments;  // the program first
   std::vector<std::string> environment;
-  fs::path output;  // standard output goes here
+  fs::path output;  // standard output goes here; standard error is dropped
 };
 
 // Runs the command and gives its wall time in seconds, or a negative time
@@ -56,6 +56,9 @@ double timedRun(const Command& command) {
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, command.output.c_str(),
                                    O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // What a run says on its error stream (a list that stays empty says why) is
+  // measured like the rest, not shown: the exit status tells a failure.
+  posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid = 0;
   const int spawned = posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data());
