@@ -264,7 +264,12 @@ INSTANTIATE_TEST_SUITE_P(Matrix, ThreadKinds,
 // it leads onto (or comes off), with nothing between but moves along the tool axis, so no
 // control sees a corner there. In a hole compensation stays on from pass to pass, along
 // moves that turn only with the cut; around a stud it is switched off and on again.
-class CompensatedThread : public ::testing::TestWithParam<std::tuple<bool, bool, bool, int>> {};
+// A plain metric thread, a taper pipe thread cut continuously (its helix a cone of arcs), and
+// the same stair-wise with a three-row threadmill.
+enum class ThreadForm { Metric, TaperPipe, TaperPipeStairs };
+
+class CompensatedThread
+    : public ::testing::TestWithParam<std::tuple<ThreadForm, bool, bool, bool, int>> {};
 
 Point3 planarDirection(const Point3& from, const Point3& to) {
   const double d = planarDistance(from, to);
@@ -281,8 +286,12 @@ double dotInPlane(const Point3& a, const Point3& b) {
 }
 
 TEST_P(CompensatedThread, SwitchedAboveThePartAlongTheLeadArcs) {
-  const auto [external, rightHand, climb, passes] = GetParam();
-  ToolpathInputs in = external ? metricExternalJob() : metricInternalJob();
+  const auto [form, external, rightHand, climb, passes] = GetParam();
+  ToolpathInputs in = form != ThreadForm::Metric ? taperPipeInternalJob()
+                      : external                 ? metricExternalJob()
+                                                 : metricInternalJob();
+  in.thread.internal = !external;
+  in.wizard.passType = form == ThreadForm::TaperPipeStairs ? 1 : 0;
   in.wizard.radiusCompensationSelect = 1;
   in.wizard.rightLeftHand = rightHand ? 0 : 1;
   in.wizard.upcutDowncut = climb ? 1 : 0;
@@ -332,12 +341,16 @@ TEST_P(CompensatedThread, SwitchedAboveThePartAlongTheLeadArcs) {
       EXPECT_NEAR(dotInPlane(direction, arcDirectionAt(moves[last], moves[last].end)), 1.0, 1e-9);
     }
   }
-  EXPECT_EQ(switchedOn, external ? passes : 1);
+  const std::vector<PassMotion> motion = splitPasses(moves, job.axis, job.cuttingTurn);
+  // Around a stud once per pass (and level), in a hole once for the whole job.
+  EXPECT_EQ(switchedOn, external ? static_cast<int>(motion.size()) : 1);
   EXPECT_EQ(switchedOff, switchedOn);
   EXPECT_EQ(moves.back().flags, 0);
+  if (form != ThreadForm::Metric) {
+    return;
+  }
 
   // The contour of the helix is the thread itself.
-  const std::vector<PassMotion> motion = splitPasses(moves, job.axis, job.cuttingTurn);
   ASSERT_EQ(static_cast<int>(motion.size()), passes);
   for (int k = 0; k < passes; ++k) {
     for (const PathMove& arc : motion[static_cast<std::size_t>(k)].helix) {
@@ -348,7 +361,10 @@ TEST_P(CompensatedThread, SwitchedAboveThePartAlongTheLeadArcs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KindsHandsAndDirections, CompensatedThread,
-                         ::testing::Combine(::testing::Bool(), ::testing::Bool(), ::testing::Bool(),
+                         ::testing::Combine(::testing::Values(ThreadForm::Metric,
+                                                              ThreadForm::TaperPipe,
+                                                              ThreadForm::TaperPipeStairs),
+                                            ::testing::Bool(), ::testing::Bool(), ::testing::Bool(),
                                             ::testing::Values(1, 3)));
 
 // A taper pipe thread: the helix becomes a cone of arcs that follows the
