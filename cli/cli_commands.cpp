@@ -11,6 +11,7 @@
 #include "cli/job_summary.h"
 #include "cli/output_files.h"
 #include "output/setup_sheet.h"
+#include "output/toolpath_picture.h"
 
 namespace {
 
@@ -159,6 +160,9 @@ int runGenerateCommand(const CliOptions& options, std::ostream& out, std::ostrea
   }
   if (generate.json) {
     files.add(*generate.json, jobSummaryJson(wizard));
+  }
+  if (generate.svg) {
+    files.add(*generate.svg, pictureSvg(wizard.generation().driver().picture()));
   }
   files.commit();
   if (!generate.output) {

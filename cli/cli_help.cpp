@@ -5,7 +5,7 @@ const char* cliHelpText() {
 
 usage: velk-helicor-cli list WHAT [options]
        velk-helicor-cli generate [options] [-o FILE] [--nci FILE] [--setup-sheet FILE]
-                                 [--info] [--json FILE]
+                                 [--svg FILE] [--info] [--json FILE]
        velk-helicor-cli trace FILE
        velk-helicor-cli --help
 
@@ -31,6 +31,7 @@ Output of generate
   -o FILE              the NC program to FILE instead of standard output
   --nci FILE           keep a copy of the NCI file given to the post processor
   --setup-sheet FILE   write the HTML setup sheet
+  --svg FILE           write the picture of the toolpath (top view and section)
   --info               print the "Thread Info" text to standard error
   --json FILE          write a summary (cycle time, spindle speed, feed rate,
                        compensation value, tool, thread, diameters, output)

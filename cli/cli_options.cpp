@@ -60,6 +60,8 @@ const std::map<std::string, ValueSetter>& valueOptions() {
        [](CliOptions& options, const std::string& value) { options.generate.setupSheet = value; }},
       {"--json",
        [](CliOptions& options, const std::string& value) { options.generate.json = value; }},
+      {"--svg",
+       [](CliOptions& options, const std::string& value) { options.generate.svg = value; }},
       {"--data",
        [](CliOptions& options, const std::string& value) { options.global.dataFolder = value; }},
       {"--posts",
@@ -101,7 +103,7 @@ const std::map<std::string, ListTarget>& listTargets() {
 
 bool generateOnly(const GenerateOptions& generate) {
   return generate.output || generate.nciCopy || generate.setupSheet || generate.json ||
-         generate.info;
+         generate.svg || generate.info;
 }
 
 }  // namespace
@@ -176,7 +178,7 @@ CliOptions parseCliOptions(const std::vector<std::string>& arguments) {
                         "'; choose types, diameters, pitches, classes, tools, materials or posts");
   }
   if (generateOnly(options.generate)) {
-    throw CliUsageError("-o, --nci, --setup-sheet, --info and --json belong to generate");
+    throw CliUsageError("-o, --nci, --setup-sheet, --svg, --info and --json belong to generate");
   }
   options.command = CliCommand::List;
   options.listTarget = target->second;
@@ -187,7 +189,7 @@ const char* cliUsageText() {
   return "usage: velk-helicor-cli list types|diameters|pitches|classes|tools|materials|posts "
          "[options]\n"
          "       velk-helicor-cli generate [options] [-o FILE] [--nci FILE] "
-         "[--setup-sheet FILE] [--info] [--json FILE]\n"
+         "[--setup-sheet FILE] [--svg FILE] [--info] [--json FILE]\n"
          "       velk-helicor-cli trace FILE\n"
          "       velk-helicor-cli --help\n";
 }

@@ -57,6 +57,7 @@ struct GenerateOptions {
   std::optional<std::filesystem::path> nciCopy;
   std::optional<std::filesystem::path> setupSheet;
   std::optional<std::filesystem::path> json;
+  std::optional<std::filesystem::path> svg;  // the toolpath's picture
   bool info = false;
 };
 

@@ -47,6 +47,9 @@ struct SetupSheet {
   bool classOnlyInComment = false;
 
   std::string ncCode;
+  // The toolpath's picture, an SVG document shown inline so the sheet prints
+  // without anything else; none when empty.
+  std::string toolpathSvg;
 };
 
 // Fixed images of the tool maker at the top and bottom of the sheet.

@@ -5,6 +5,7 @@
 #include "app/language.h"
 #include "app/ui_services.h"
 #include "catalogue/load_catalogues.h"
+#include "output/picture_recorder.h"
 #include "toolpath/job_run.h"
 #include "util/compact_nci_writer.h"
 #include "util/exception.h"
@@ -13,6 +14,19 @@
 #include "util/output_stream.h"
 
 namespace {
+
+// What the picture draws the toolpath against: the thread, the drilled hole or
+// stock, the tool.
+ThreadOutline threadOutline(const ToolpathParameters& p) {
+  ThreadOutline o;
+  o.axis = {p.positionX, p.positionY, 0.0};
+  o.top = p.top;
+  o.length = p.depth;
+  o.finishDiameter = p.finishDiameter;
+  o.materialDiameter = p.startDiameter;
+  o.toolDiameter = p.toolDiameter;
+  return o;
+}
 
 PostOutcome runInstalledPost(const PostCommand& command) {
   return runPostProcessor(programFolder() / "post", command);
@@ -85,13 +99,17 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     // control offsets.
     ToolpathParameters analysed = job_.parameters;
     analysed.toolCentreMoves = true;
+    PictureRecorder drawn;
+    picture_ = {};
     if (!runJobInto(analysis, analysed, steps_.emitToolpath) ||
-        !runJobInto(writer, job_.parameters, steps_.emitToolpath)) {
+        !runJobInto(writer, job_.parameters, steps_.emitToolpath) ||
+        !runJobInto(drawn, analysed, steps_.emitToolpath)) {
       nciFile.close();
       // The toolpath has shown why; one failure gets one message.
       return {};
     }
     cycleTime_ = cycleTimeSeconds(analysis.totalTime);
+    picture_ = drawToolpath(drawn.moves(), threadOutline(job_.parameters));
     nciFile.close();
   } catch (const util::Exception&) {
     return fail("Error setting up post processor!");

@@ -11,6 +11,7 @@
 
 #include "output/post_runner.h"
 #include "output/temporary_files.h"
+#include "output/toolpath_picture.h"
 #include "toolpath/thread_info_text.h"
 #include "toolpath/toolpath_parameters.h"
 
@@ -65,6 +66,9 @@ class GenerationDriver {
 
   // Of the last generation that got that far.
   double cycleTime() const { return cycleTime_; }
+  // The tool centre's path drawn against the thread; empty before the first
+  // generation and after a failed one.
+  const ToolpathPicture& picture() const { return picture_; }
   const ToolpathParameters& parameters() const { return job_.parameters; }
 
  private:
@@ -76,4 +80,5 @@ class GenerationDriver {
   std::optional<TemporaryFiles> files_;
   DerivedJob job_;
   double cycleTime_ = 0.0;
+  ToolpathPicture picture_;
 };

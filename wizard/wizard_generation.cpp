@@ -12,6 +12,7 @@
 #include "catalogue/tool_record.h"
 #include "output/control_compensation.h"
 #include "output/program_name_check.h"
+#include "output/toolpath_picture.h"
 #include "thread/thread_dimensions.h"
 #include "toolpath/parameter_derivation.h"
 #include "toolpath/thread_mill_toolpath.h"
@@ -134,5 +135,8 @@ SetupSheet WizardGeneration::setupSheet() const {
   sheet.commentRprg = parameters.commentRprg;
   sheet.classOnlyInComment = !parameters.external && !parameters.radiusCompensation;
   sheet.ncCode = form.text(ctl::kNcCode);
+  if (driver_.picture().helixRuns > 0) {
+    sheet.toolpathSvg = pictureSvg(driver_.picture());
+  }
   return sheet;
 }

@@ -295,6 +295,22 @@ TEST(CliEndToEnd, FailedGenerationWritesNeitherProgramNorSetupSheet) {
   EXPECT_TRUE(run.out.empty());
   EXPECT_EQ(folder.read("job.nc"), "keep me");
   EXPECT_EQ(folder.read("job.html"), "keep me too");
+  EXPECT_FALSE(std::filesystem::exists(folder.file("job.svg")));
+}
+
+// The picture of the toolpath goes to --svg and, inline, into the setup sheet, which then
+// prints without anything from elsewhere.
+TEST(CliEndToEnd, PictureOfTheToolpathInItsFileAndTheSetupSheet) {
+  ScratchFolder folder;
+  const auto run = runCli(
+      with({"generate"}, with(kM10, {"-o", folder.file("job.nc"), "--svg", folder.file("job.svg"),
+                                     "--setup-sheet", folder.file("job.html")})));
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string svg = folder.read("job.svg");
+  EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u) << svg.substr(0, 80);
+  EXPECT_TRUE(contains(svg, "Top view"));
+  EXPECT_TRUE(contains(svg, "<polyline"));
+  EXPECT_TRUE(contains(folder.read("job.html"), svg));
 }
 
 // A control without radius compensation is refused on the Format Output page, before

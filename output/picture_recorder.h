@@ -1,0 +1,26 @@
+#pragma once
+// A sink that keeps the tool centre's moves of a toolpath for its picture.
+
+#include <vector>
+
+#include "output/toolpath_picture.h"
+#include "util/nc_stream.h"
+
+class PictureRecorder : public NCStreamDefaultImpl {
+ public:
+  bool rapid(const Point3& to, std::int32_t flags) override;
+  bool linear(const Point3& to, double feed, std::int32_t flags) override;
+  bool arcClockwise(const Point3& centre, const Point3& end, const Point3& normal, double feed,
+                    std::int32_t flags) override;
+  bool arcCounterClockwise(const Point3& centre, const Point3& end, const Point3& normal,
+                           double feed, std::int32_t flags) override;
+
+  const std::vector<PictureMove>& moves() const { return moves_; }
+
+ private:
+  bool add(PictureMove::Kind kind, const Point3& end, const Point3& centre, double turn);
+
+  std::vector<PictureMove> moves_;
+  Point3 position_;
+  bool hasPosition_ = false;
+};
