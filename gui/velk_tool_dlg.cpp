@@ -8,10 +8,12 @@
 
 #include "app/control_ids.h"
 #include "app/language.h"
+#include "app/wizard_pages.h"
 #include "catalogue/tool_record.h"
 #include "gui/about_dlg.h"
 #include "gui/form_view.h"
 #include "gui/nc_code_files.h"
+#include "gui/toolpath_painter.h"
 #include "gui/window_style.h"
 
 namespace {
@@ -66,7 +68,12 @@ void CVelkToolDlg::installWindowHooks() {
   hooks.prepareWindow = [this] { prepareWindow(); };
   hooks.startBanner = [this] { startBanner(); };
   hooks.refreshBanner = [this] { refreshBanner(); };
-  hooks.repaintPicture = [this] { updateRect(pictureSquare_.deflated(-1)); };
+  // A page change repaints the picture; the banner area follows, as the NC Code
+  // page draws its toolpath there.
+  hooks.repaintPicture = [this] {
+    updateRect(pictureSquare_.deflated(-1));
+    updateRect(frame_.bannerArea());
+  };
   hooks.repaintWindow = [this] { update(); };
   hooks.showAboutDialog = [this] { showAboutDialog(); };
   hooks.closeWindow = [this] { closeWindow(); };
@@ -74,9 +81,9 @@ void CVelkToolDlg::installWindowHooks() {
   hooks.saveNcCode = [this] {
     saveNcCode(wizard_.form(), ui_, wizard_.store(), wizard_.generation());
   };
-  // The threadmill list reports the pictures to show; the banner area draws
-  // them at once.
-  for (auto* hook : {&hooks.fillThreadmillList, &hooks.showThreadmillPictures}) {
+  // The threadmill list reports the pictures to show, and a generation the
+  // picture of its toolpath; the banner area draws them at once.
+  for (auto* hook : {&hooks.fillThreadmillList, &hooks.showThreadmillPictures, &hooks.generate}) {
     *hook = [this, computation = *hook] {
       if (computation) {
         computation();
@@ -191,6 +198,12 @@ void CVelkToolDlg::paintEvent(QPaintEvent*) {
 
 void CVelkToolDlg::paintBannerArea(QPainter& painter) {
   const PixelRect area = frame_.bannerArea();
+  // Beside the program, the picture of its toolpath.
+  const ToolpathPicture& picture = wizard_.generation().driver().picture();
+  if (wizard_.controller().state().currentPage == page::kNcCode && picture.helixRuns > 0) {
+    paintToolpathPicture(painter, qtRect(area), picture);
+    return;
+  }
   if (threadmillPageShown()) {
     const ThreadmillPictures& shown = wizard_.toolPage().memory.pictures;
     painter.fillRect(qtRect(area), kWhite);

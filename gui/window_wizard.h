@@ -24,6 +24,7 @@ class WindowWizard {
   WizardController& controller() { return wizard_.controller(); }
   const WizardController& controller() const { return wizard_.controller(); }
   WizardGeneration& generation() { return wizard_.generation(); }
+  const WizardGeneration& generation() const { return wizard_.generation(); }
   const ToolPage& toolPage() const { return wizard_.toolPage(); }
   SettingsStore& store() { return store_; }
 

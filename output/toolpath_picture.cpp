@@ -146,7 +146,9 @@ Bounds boundsOf(const PictureView& view) {
   return b;
 }
 
-const char* colourOf(Stroke stroke, int pass) {
+}  // namespace
+
+const char* strokeColour(Stroke stroke, int pass) {
   static constexpr const char* kPassColours[] = {"#c0392b", "#2471a3", "#1e8449", "#7d3c98"};
   switch (stroke) {
     case Stroke::Outline:
@@ -165,6 +167,21 @@ const char* colourOf(Stroke stroke, int pass) {
   return "#000000";
 }
 
+ViewFit fitView(const PictureView& view, double width, double height, double margin) {
+  const Bounds b = boundsOf(view);
+  const double spanX = std::max(b.maxX - b.minX, 1e-6);
+  const double spanY = std::max(b.maxY - b.minY, 1e-6);
+  ViewFit fit;
+  fit.scale = std::min((width - 2.0 * margin) / spanX, (height - 2.0 * margin) / spanY);
+  fit.minX = b.minX;
+  fit.minY = b.minY;
+  fit.height = height;
+  fit.margin = margin;
+  return fit;
+}
+
+namespace {
+
 std::string number(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.3f", value);
@@ -173,25 +190,23 @@ std::string number(double value) {
 
 // One view in a square cell of the given size, y pointing up as on the machine.
 std::string viewSvg(const PictureView& view, double offsetX, double cell) {
-  const Bounds b = boundsOf(view);
   const double margin = 24.0;
-  const double spanX = std::max(b.maxX - b.minX, 1e-6);
-  const double spanY = std::max(b.maxY - b.minY, 1e-6);
-  const double scale = (cell - 2.0 * margin) / std::max(spanX, spanY);
-  const auto px = [&](double x) { return offsetX + margin + (x - b.minX) * scale; };
-  const auto py = [&](double y) { return cell - margin - (y - b.minY) * scale; };
+  const ViewFit fit = fitView(view, cell, cell, margin);
+  const double scale = fit.scale;
+  const auto px = [&](double x) { return offsetX + fit.place(x, 0.0).first; };
+  const auto py = [&](double y) { return fit.place(0.0, y).second; };
   std::string svg = "<g>\n<text x=\"" + number(offsetX + margin) +
                     "\" y=\"16\" font-family=\"sans-serif\" font-size=\"13\">" + view.title +
                     "</text>\n";
   for (const PictureCircle& c : view.circles) {
     svg += "<circle cx=\"" + number(px(c.x)) + "\" cy=\"" + number(py(c.y)) + "\" r=\"" +
-           number(c.radius * scale) + "\" fill=\"none\" stroke=\"" + colourOf(c.stroke, 0) +
+           number(c.radius * scale) + "\" fill=\"none\" stroke=\"" + strokeColour(c.stroke, 0) +
            "\" stroke-width=\"1\"" + (c.stroke == Stroke::Tool ? " stroke-dasharray=\"2 2\"" : "") +
            "/>\n";
   }
   for (const PicturePolyline& line : view.lines) {
     svg += "<polyline fill=\"none\" stroke=\"";
-    svg += colourOf(line.stroke, line.pass);
+    svg += strokeColour(line.stroke, line.pass);
     svg += "\" stroke-width=\"";
     svg += line.stroke == Stroke::Helix ? "1.5" : "1";
     svg += "\"";

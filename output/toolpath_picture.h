@@ -63,6 +63,23 @@ struct ToolpathPicture {
 // arcs the leads; straight feed moves the approach.
 ToolpathPicture drawToolpath(const std::vector<PictureMove>& moves, const ThreadOutline& outline);
 
+// Where a view's millimetres land in a cell of `width` × `height` pixels:
+// the whole view fitted inside the margin, y pointing up as on the machine.
+struct ViewFit {
+  double scale = 1.0;  // pixels per millimetre
+  double minX = 0.0;
+  double minY = 0.0;
+  double height = 0.0;
+  double margin = 0.0;
+  std::pair<double, double> place(double x, double y) const {
+    return {margin + (x - minX) * scale, height - margin - (y - minY) * scale};
+  }
+};
+ViewFit fitView(const PictureView& view, double width, double height, double margin);
+
+// The colour of a stroke ("#rrggbb"): each pass of the helix its own.
+const char* strokeColour(Stroke stroke, int pass);
+
 // Both views side by side as a standalone SVG document, fitted to its
 // content.
 std::string pictureSvg(const ToolpathPicture& picture);

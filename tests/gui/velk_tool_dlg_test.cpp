@@ -11,8 +11,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <cstdlib>
+
 #include "catalogue/tool_record.h"
 #include "gui/window_style.h"
+#include "output/toolpath_picture.h"
 #include "tools/wheader_ctrl.h"
 #include "window_fixture.h"
 
@@ -329,6 +332,45 @@ TEST_F(WizardWindow, AnEmptyThreadmillListSaysWhyAndNextRepeatsIt) {
   EXPECT_EQ(list->topLevelItemCount(),
             static_cast<int>(form().control(ctl::kThreadmillList).entries.size()));
   EXPECT_TRUE(list->topLevelItem(0)->flags() & Qt::ItemIsSelectable);
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the banner area drawn in a colour (within a little for antialiasing).
+int pixelsOfColour(CVelkToolDlg& window, const QColor& colour) {
+  const PixelRect area = frameOf(window).bannerArea();
+  const QImage image = window.grab().toImage();
+  const qreal ratio = image.devicePixelRatio();
+  int count = 0;
+  for (int y = area.top; y < area.bottom; ++y) {
+    for (int x = area.left; x < area.right; ++x) {
+      const QColor c = image.pixelColor(static_cast<int>(x * ratio), static_cast<int>(y * ratio));
+      if (std::abs(c.red() - colour.red()) < 24 && std::abs(c.green() - colour.green()) < 24 &&
+          std::abs(c.blue() - colour.blue()) < 24) {
+        ++count;
+      }
+    }
+  }
+  return count;
+}
+
+// Beside the program the NC Code page draws its toolpath where the banner strip stands; the
+// first pass's helix in its colour, and no helix before a program exists.
+TEST_F(WizardWindow, TheNcCodePageShowsThePictureOfItsToolpath) {
+  const QColor firstPass(strokeColour(Stroke::Helix, 0));
+  chooseListedThread();
+  EXPECT_EQ(pixelsOfColour(*window_, firstPass), 0);
+  for (int next = 0; next < 4; ++next) {
+    controller().nextClicked();
+  }
+  ASSERT_EQ(page(), 4);
+  ASSERT_GT(window_->wizard().generation().driver().picture().helixRuns, 0);
+  EXPECT_GT(pixelsOfColour(*window_, firstPass), 50);
+  // Back on the Format Output page the program is gone, and so is its picture.
+  controller().prevClicked();
+  EXPECT_EQ(pixelsOfColour(*window_, firstPass), 0);
 }
 
 }  // namespace
