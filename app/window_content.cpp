@@ -38,7 +38,7 @@ void fillFixedLists(FormModel& form) {
   fillTranslated(form, ctl::kHand, {"Right Handed ( CW )", "Left Handed ( CCW )"});
   fillTranslated(form, ctl::kUnit, {"Metric", "Inch"});
   fillTranslated(form, ctl::kClimbConventional, {"Conventional Milling", "Climb Milling"});
-  fillTranslated(form, ctl::kPassType, {"Continous", "Stairs"});
+  fillTranslated(form, ctl::kPassType, {"Continuous", "Stairs"});
   form.clearEntries(ctl::kPassCount);
   for (const char* count : {"1", "2", "3", "4"}) {
     form.addEntry(ctl::kPassCount, count);
@@ -61,8 +61,8 @@ void fillFixedLists(FormModel& form) {
                   "Brass (Bs)",
                   "Brass Casting (BsC)",
                   "Bronze (PB)",
-                  "Alluminum Rolled (AL)",
-                  "Alluminum Alloy Casting (AC, ADC)",
+                  "Aluminum Rolled (AL)",
+                  "Aluminum Alloy Casting (AC, ADC)",
                   "Magnesium Alloy Casting (MC)",
                   "Zinc Alloy Casting (ZDC)",
                   "Titanium Alloy (Ti - 6AL - 4V)",

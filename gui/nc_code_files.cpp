@@ -116,7 +116,7 @@ SavedNcFiles writeNcFiles(const std::filesystem::path& ncFile, std::string_view 
 void copyNcCode(const FormModel& form, UiServices& ui) {
   ui.setClipboardText(form.text(ctl::kNcCode));
   ui.showInformation(translateText("Info"),
-                     translateText("The NC nrogram was copied to the clipboard!"));
+                     translateText("The NC program was copied to the clipboard!"));
 }
 
 void saveNcCode(const FormModel& form, UiServices& ui, SettingsStore& store,

@@ -148,7 +148,7 @@ TEST_F(NcCodePage, CopyPutsTheProgramOnTheClipboardAndSaysSo) {
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].kind, RecordingUi::MessageKind::Information);
   EXPECT_EQ(messages()[0].title, "Info");
-  EXPECT_EQ(messages()[0].text, "The NC nrogram was copied to the clipboard!");
+  EXPECT_EQ(messages()[0].text, "The NC program was copied to the clipboard!");
 }
 
 TEST_F(NcCodePage, CopyOfAnEmptyPageStillSaysSo) {

@@ -256,7 +256,7 @@ TEST_F(WizardWindow, CopyPutsTheProgramOnTheClipboard) {
   QApplication::clipboard()->setText("before");
   QTest::mouseClick(window_->view().widgetOf(ctl::kCopy), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), program);
-  EXPECT_EQ(boxes_, (std::vector<std::string>{"The NC nrogram was copied to the clipboard!"}));
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"The NC program was copied to the clipboard!"}));
 }
 
 TEST_F(WizardWindow, AJobRefusedAfterASuccessLeavesNothingToCopyOrSave) {
