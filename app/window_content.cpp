@@ -85,15 +85,18 @@ void fillFixedLists(FormModel& form) {
 void createThreadmillColumns(FormModel& form) {
   struct Column {
     const char* key;
+    const char* unitSuffix;  // the catalogue gives every length in millimetres
     int widthPercent;
     bool rightAligned;
   };
   std::vector<ReportColumn> columns;
-  for (const Column& column :
-       {Column{"Type", 10, false}, Column{"Product Name", 18, false}, Column{"Body", 18, false},
-        Column{"Insert / EDP", 18, false}, Column{"Dc", 8, true}, Column{"L", 6, true},
-        Column{"Lc", 6, true}, Column{"L1", 6, true}, Column{"Flutes", 0, true}}) {
-    columns.push_back({translateText(column.key), column.widthPercent, column.rightAligned});
+  for (const Column& column : {Column{"Type", "", 9, false}, Column{"Product Name", "", 16, false},
+                               Column{"Body", "", 16, false}, Column{"Insert / EDP", "", 17, false},
+                               Column{"Dc", " (mm)", 9, true}, Column{"L", " (mm)", 8, true},
+                               Column{"Lc", " (mm)", 8, true}, Column{"L1", " (mm)", 8, true},
+                               Column{"Flutes", "", 0, true}}) {
+    columns.push_back(
+        {translateText(column.key) + column.unitSuffix, column.widthPercent, column.rightAligned});
   }
   form.setColumns(ctl::kThreadmillList, std::move(columns));
 }

@@ -188,7 +188,13 @@ TEST_F(WizardWindow, ThreadmillColumnsShareTheListsWidth) {
   for (int column = 0; column < 9; ++column) {
     EXPECT_EQ(list->columnWidth(column), expected[static_cast<std::size_t>(column)]) << column;
   }
-  EXPECT_EQ(list->headerItem()->text(4).toStdString(), "Dc");
+  // The lengths carry their unit, and the header still fits its column.
+  for (int column = 4; column <= 7; ++column) {
+    const QString title = list->headerItem()->text(column);
+    EXPECT_TRUE(title.endsWith(" (mm)")) << title.toStdString();
+    EXPECT_LT(list->header()->fontMetrics().horizontalAdvance(title), list->columnWidth(column))
+        << title.toStdString();
+  }
   EXPECT_TRUE(list->headerItem()->textAlignment(4) & Qt::AlignRight);
   EXPECT_TRUE(list->headerItem()->textAlignment(1) & Qt::AlignLeft);
   EXPECT_EQ(list->selectedItems().size(), 1);
