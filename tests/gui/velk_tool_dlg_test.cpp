@@ -129,14 +129,81 @@ TEST_F(WizardWindow, EscapeClosesThroughTheClosePath) {
   EXPECT_EQ(store_.getText("m_p4_program_name", ""), "O4711");
 }
 
-TEST_F(WizardWindow, EnterInATextFieldGoesToTheNextPage) {
+// Enter reaches the window from whatever control has the focus and moves on
+// exactly one page; none of these controls may use it for itself.
+TEST_F(WizardWindow, EnterFromAnyControlGoesOnOnePage) {
   chooseListedThread();
-  auto* length = widget<QLineEdit>(ctl::kLengthDepth);
-  ASSERT_NE(length, nullptr);
-  QTest::keyClick(length, Qt::Key_Return);
-  EXPECT_EQ(page(), 1);
+  form().setChoice(ctl::kRadiusCompensation, 0);
+  struct Press {
+    int page;
+    int control;
+  };
+  for (const Press& press : {Press{0, ctl::kLengthDepth}, Press{1, ctl::kThreadmillList},
+                             Press{2, ctl::kMaterial}, Press{3, ctl::kCncType}}) {
+    ASSERT_EQ(page(), press.page);
+    QWidget* focused = window_->view().widgetOf(press.control);
+    ASSERT_NE(focused, nullptr);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(page(), press.page + 1) << "control " << press.control;
+  }
+  ASSERT_EQ(page(), 4);
   EXPECT_TRUE(boxes_.empty());
   EXPECT_FALSE(controller().closed());
+}
+
+TEST_F(WizardWindow, EnterOnAClosedDropDownOfTheFirstPageGoesOn) {
+  chooseListedThread();
+  auto* pitch = widget<QComboBox>(ctl::kPitch);
+  ASSERT_NE(pitch, nullptr);
+  pitch->setFocus();
+  QTest::keyClick(pitch, Qt::Key_Enter);
+  EXPECT_EQ(page(), 1);
+}
+
+// On the NC Code page Enter neither copies, saves, goes back nor closes,
+// wherever the focus is.
+TEST_F(WizardWindow, EnterDoesNothingOnTheNcCodePage) {
+  chooseListedThread();
+  form().setChoice(ctl::kRadiusCompensation, 0);
+  for (int next = 0; next < 4; ++next) {
+    controller().nextClicked();
+  }
+  ASSERT_EQ(page(), 4);
+  const std::string program = form().text(ctl::kNcCode);
+  QApplication::clipboard()->setText("before");
+  for (int id : {ctl::kNcCode, ctl::kCopy, ctl::kSave, ctl::kPrev, ctl::kStart}) {
+    QWidget* focused = window_->view().widgetOf(id);
+    ASSERT_NE(focused, nullptr);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Return);
+  }
+  EXPECT_EQ(page(), 4);
+  EXPECT_EQ(form().text(ctl::kNcCode), program);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_FALSE(controller().closed());
+}
+
+TEST_F(WizardWindow, EscapeAsksBeforeLosingAProgramThatWasNeverKept) {
+  chooseListedThread();
+  form().setChoice(ctl::kRadiusCompensation, 0);
+  for (int next = 0; next < 4; ++next) {
+    controller().nextClicked();
+  }
+  ASSERT_EQ(page(), 4);
+  QTest::keyClick(window_.get(), Qt::Key_Escape);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{
+                        "The NC program was neither saved nor copied. Close and lose it?"}));
+  boxes_.clear();
+  if (!controller().closed()) {
+    // Once copied, the program is not lost by closing.
+    QTest::mouseClick(window_->view().widgetOf(ctl::kCopy), Qt::LeftButton);
+    boxes_.clear();
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(controller().closed());
+  }
 }
 
 TEST_F(WizardWindow, UserChoicesReachTheControllerAndTheModelReachesTheWidgets) {
