@@ -8,6 +8,11 @@ void RecordingUi::showInformation(const std::string& title, const std::string& t
   messages_.push_back({MessageKind::Information, title, text});
 }
 
+bool RecordingUi::askYesNo(const std::string& title, const std::string& text) {
+  messages_.push_back({MessageKind::Question, title, text});
+  return yesNoAnswer_;
+}
+
 void RecordingUi::focusControl(int id, bool selectAllText) {
   focusRequests_.push_back({id, selectAllText});
   focused_ = id;

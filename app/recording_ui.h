@@ -12,7 +12,7 @@
 
 class RecordingUi : public UiServices {
  public:
-  enum class MessageKind { Error, Information };
+  enum class MessageKind { Error, Information, Question };
   struct Message {
     MessageKind kind;
     std::string title;
@@ -25,6 +25,7 @@ class RecordingUi : public UiServices {
 
   void showError(const std::string& title, const std::string& text) override;
   void showInformation(const std::string& title, const std::string& text) override;
+  bool askYesNo(const std::string& title, const std::string& text) override;
   void focusControl(int id, bool selectAllText) override;
   int focusedControl() const override { return focused_; }
   void setWaitCursor(bool on) override;
@@ -45,6 +46,8 @@ class RecordingUi : public UiServices {
   const std::vector<std::vector<std::string>>& restarts() const { return restarts_; }
 
   // Answers given to the wizard.
+  // Every question is answered so; No unless set.
+  void setYesNoAnswer(bool yes) { yesNoAnswer_ = yes; }
   void setFocusedControl(int id) { focused_ = id; }
   void setShiftKeyDown(bool down) { shiftDown_ = down; }
   void setClipboardWorks(bool works) { clipboardWorks_ = works; }
@@ -64,6 +67,7 @@ class RecordingUi : public UiServices {
   std::vector<std::vector<std::string>> restarts_;
   int focused_ = 0;
   bool shiftDown_ = false;
+  bool yesNoAnswer_ = false;
   bool clipboardWorks_ = true;
   bool openWorks_ = true;
   bool restartWorks_ = true;

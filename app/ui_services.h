@@ -15,6 +15,10 @@ class UiServices {
   // Task-modal information box: information icon, OK.
   virtual void showInformation(const std::string& title, const std::string& text) = 0;
 
+  // Task-modal question box: question icon, Yes and No with No the default;
+  // true when the user answered Yes.
+  virtual bool askYesNo(const std::string& title, const std::string& text) = 0;
+
   // Gives a control the keyboard focus; for a text field, selects its whole
   // text and scrolls it into view.
   virtual void focusControl(int id, bool selectAllText) = 0;

@@ -38,7 +38,7 @@ void fillFixedLists(FormModel& form) {
   fillTranslated(form, ctl::kHand, {"Right Handed ( CW )", "Left Handed ( CCW )"});
   fillTranslated(form, ctl::kUnit, {"Metric", "Inch"});
   fillTranslated(form, ctl::kClimbConventional, {"Conventional Milling", "Climb Milling"});
-  fillTranslated(form, ctl::kPassType, {"Continous", "Stairs"});
+  fillTranslated(form, ctl::kPassType, {"Continuous", "Stairs"});
   form.clearEntries(ctl::kPassCount);
   for (const char* count : {"1", "2", "3", "4"}) {
     form.addEntry(ctl::kPassCount, count);
@@ -61,8 +61,8 @@ void fillFixedLists(FormModel& form) {
                   "Brass (Bs)",
                   "Brass Casting (BsC)",
                   "Bronze (PB)",
-                  "Alluminum Rolled (AL)",
-                  "Alluminum Alloy Casting (AC, ADC)",
+                  "Aluminum Rolled (AL)",
+                  "Aluminum Alloy Casting (AC, ADC)",
                   "Magnesium Alloy Casting (MC)",
                   "Zinc Alloy Casting (ZDC)",
                   "Titanium Alloy (Ti - 6AL - 4V)",
@@ -85,15 +85,18 @@ void fillFixedLists(FormModel& form) {
 void createThreadmillColumns(FormModel& form) {
   struct Column {
     const char* key;
+    const char* unitSuffix;  // the catalogue gives every length in millimetres
     int widthPercent;
     bool rightAligned;
   };
   std::vector<ReportColumn> columns;
-  for (const Column& column :
-       {Column{"Type", 10, false}, Column{"Product Name", 18, false}, Column{"Body", 18, false},
-        Column{"Insert / EDP", 18, false}, Column{"Dc", 8, true}, Column{"L", 6, true},
-        Column{"Lc", 6, true}, Column{"L1", 6, true}, Column{"Flutes", 0, true}}) {
-    columns.push_back({translateText(column.key), column.widthPercent, column.rightAligned});
+  for (const Column& column : {Column{"Type", "", 9, false}, Column{"Product Name", "", 16, false},
+                               Column{"Body", "", 16, false}, Column{"Insert / EDP", "", 17, false},
+                               Column{"Dc", " (mm)", 9, true}, Column{"L", " (mm)", 8, true},
+                               Column{"Lc", " (mm)", 8, true}, Column{"L1", " (mm)", 8, true},
+                               Column{"Flutes", "", 0, true}}) {
+    columns.push_back(
+        {translateText(column.key) + column.unitSuffix, column.widthPercent, column.rightAligned});
   }
   form.setColumns(ctl::kThreadmillList, std::move(columns));
 }

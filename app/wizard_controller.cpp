@@ -249,6 +249,7 @@ void WizardController::updateCompensationNote() {
 }
 
 void WizardController::clearProgram() {
+  programKept_ = false;
   form_.setText(ctl::kNcCode, std::string());
   form_.setEnabled(ctl::kCopy, false);
   form_.setEnabled(ctl::kSave, false);

@@ -54,6 +54,12 @@ class WizardController {
   void focusLost(int id);
   void threadmillItemChanged();
 
+  // Keys: Enter goes on as "Next >" does on the pages before the NC code;
+  // Escape closes, after asking when that would lose a program that was
+  // neither saved nor copied.
+  void enterPressed();
+  void escapePressed();
+
   // The window's close path: saves, then ends the window.
   void close();
   bool closed() const { return closed_; }
@@ -96,4 +102,6 @@ class WizardController {
   WizardState state_;
   std::vector<std::vector<int>> pageControls_;
   bool closed_ = false;
+  // The program shown was copied or saved at least once.
+  bool programKept_ = false;
 };

@@ -4,6 +4,7 @@
 #include "app/form_model.h"
 #include "app/language.h"
 #include "app/picture_index.h"
+#include "app/ui_services.h"
 #include "app/wizard_controller.h"
 #include "app/wizard_pages.h"
 
@@ -20,6 +21,24 @@ void WizardController::nextClicked() {
   if (state_.currentPage < 4) {
     navigate(kDirectionNext);
   }
+}
+
+void WizardController::enterPressed() {
+  // On the NC Code page Enter stays harmless: nothing there is meant to happen
+  // by a key pressed out of habit.
+  if (state_.currentPage >= page::kThreadSize && state_.currentPage < page::kNcCode) {
+    nextClicked();
+  }
+}
+
+void WizardController::escapePressed() {
+  if (programShown() && !programKept_ &&
+      !ui_.askYesNo(translateText("NC Code"),
+                    translateText("The NC program was neither saved nor copied. Close and lose "
+                                  "it?"))) {
+    return;
+  }
+  close();
 }
 
 void WizardController::prevClicked() {
@@ -54,14 +73,18 @@ void WizardController::copyClicked() {
   if (!programShown()) {
     return;
   }
-  runHook(hooks_.copyNcCode);
+  if (hooks_.copyNcCode && hooks_.copyNcCode()) {
+    programKept_ = true;
+  }
 }
 
 void WizardController::saveClicked() {
   if (!programShown()) {
     return;
   }
-  runHook(hooks_.saveNcCode);
+  if (hooks_.saveNcCode && hooks_.saveNcCode()) {
+    programKept_ = true;
+  }
 }
 
 void WizardController::selectionChanged(int id) {

@@ -51,8 +51,10 @@ struct WizardHooks {
 
   // Page "NC Code"
   std::function<void()> generate;
-  std::function<void()> copyNcCode;
-  std::function<void()> saveNcCode;
+  // Copy and Save answer whether the program reached the clipboard or a file,
+  // so that closing knows whether the program would be lost.
+  std::function<bool()> copyNcCode;
+  std::function<bool()> saveNcCode;
 
   // The window
   std::function<void()> repaintPicture;

@@ -9,11 +9,13 @@
 #include "cli/cli_failure.h"
 #include "cli/cli_options.h"
 #include "cli/trace_command.h"
+#include "output/termination_cleanup.h"
 
 int main(int argc, char** argv) {
   // The posted program is decoded in the user's character set; numbers keep
   // the C locale's decimal point, as the field texts expect.
   std::setlocale(LC_CTYPE, "");
+  removeTemporaryFilesOnTermination();
 
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   try {

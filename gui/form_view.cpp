@@ -202,8 +202,6 @@ void FormView::connectEvents(const Control& control, QWidget* widget) {
       form_.setText(id, text.toStdString());
       controller_.textChanged(id);
     });
-    // Enter in a text field goes on to the next page, as "Next >" does.
-    connect(edit, &QLineEdit::returnPressed, this, [this] { controller_.nextClicked(); });
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
     connect(button, &QPushButton::clicked, this, [this, id] {
       switch (id) {

@@ -113,18 +113,19 @@ SavedNcFiles writeNcFiles(const std::filesystem::path& ncFile, std::string_view 
   return saved;
 }
 
-void copyNcCode(const FormModel& form, UiServices& ui) {
-  ui.setClipboardText(form.text(ctl::kNcCode));
+bool copyNcCode(const FormModel& form, UiServices& ui) {
+  const bool copied = ui.setClipboardText(form.text(ctl::kNcCode));
   ui.showInformation(translateText("Info"),
-                     translateText("The NC nrogram was copied to the clipboard!"));
+                     translateText("The NC program was copied to the clipboard!"));
+  return copied;
 }
 
-void saveNcCode(const FormModel& form, UiServices& ui, SettingsStore& store,
+bool saveNcCode(const FormModel& form, UiServices& ui, SettingsStore& store,
                 const WizardGeneration& generation) {
   const std::string lastFile = store.getText("last_file", std::string(kDefaultLastFile));
   const auto chosen = ui.askSaveFileName(ncSaveDialog(lastFile, form.text(ctl::kProgramName)));
   if (!chosen) {
-    return;
+    return false;
   }
   store.setUnicodeText("last_file", *chosen);
 
@@ -144,4 +145,5 @@ void saveNcCode(const FormModel& form, UiServices& ui, SettingsStore& store,
   if (saved.programWritten) {
     ui.openDocument(ncFile.string());
   }
+  return saved.programWritten;
 }

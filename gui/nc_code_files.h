@@ -34,10 +34,11 @@ struct SavedNcFiles {
 SavedNcFiles writeNcFiles(const std::filesystem::path& ncFile, std::string_view ncCode,
                           std::string_view sheetHtml);
 
-// Copy: the NC code on the clipboard and the message that says so.
-void copyNcCode(const FormModel& form, UiServices& ui);
+// Copy: the NC code on the clipboard and the message that says so; true when
+// the clipboard took it.
+bool copyNcCode(const FormModel& form, UiServices& ui);
 // Save: asks for the file, remembers it as "last_file", writes the program and
 // the setup sheet and opens what was written. A file that could not be
-// written is reported and not opened.
-void saveNcCode(const FormModel& form, UiServices& ui, SettingsStore& store,
+// written is reported and not opened. True when the program was written.
+bool saveNcCode(const FormModel& form, UiServices& ui, SettingsStore& store,
                 const WizardGeneration& generation);

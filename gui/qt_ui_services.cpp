@@ -51,6 +51,14 @@ void QtUiServices::showInformation(const std::string& title, const std::string& 
   showBox(window_, QMessageBox::Information, title, text);
 }
 
+bool QtUiServices::askYesNo(const std::string& title, const std::string& text) {
+  QMessageBox box(QMessageBox::Question, qt(title), qt(text), QMessageBox::Yes | QMessageBox::No,
+                  window_);
+  box.setDefaultButton(QMessageBox::No);
+  box.setWindowModality(window_ != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  return box.exec() == QMessageBox::Yes;
+}
+
 void QtUiServices::focusControl(int id, bool selectAllText) {
   QWidget* widget = view_ != nullptr ? view_->widgetOf(id) : nullptr;
   if (widget == nullptr) {

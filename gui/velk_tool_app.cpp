@@ -5,6 +5,7 @@
 #include "app/file_settings_store.h"
 #include "catalogue/load_catalogues.h"
 #include "gui/velk_tool_dlg.h"
+#include "output/termination_cleanup.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ CVelkToolApp::CVelkToolApp(int& argc, char** argv) : QApplication(argc, argv) {
 }
 
 int CVelkToolApp::run() {
+  removeTemporaryFilesOnTermination();
   const std::unique_ptr<SettingsStore> store = openUserSettings();
   CVelkToolDlg window(*store, programFolder());
   std::vector<std::string> arguments;

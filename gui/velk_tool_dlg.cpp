@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
@@ -77,9 +78,9 @@ void CVelkToolDlg::installWindowHooks() {
   hooks.repaintWindow = [this] { update(); };
   hooks.showAboutDialog = [this] { showAboutDialog(); };
   hooks.closeWindow = [this] { closeWindow(); };
-  hooks.copyNcCode = [this] { copyNcCode(wizard_.form(), ui_); };
+  hooks.copyNcCode = [this] { return copyNcCode(wizard_.form(), ui_); };
   hooks.saveNcCode = [this] {
-    saveNcCode(wizard_.form(), ui_, wizard_.store(), wizard_.generation());
+    return saveNcCode(wizard_.form(), ui_, wizard_.store(), wizard_.generation());
   };
   // The threadmill list reports the pictures to show, and a generation the
   // picture of its toolpath; the banner area draws them at once.
@@ -148,7 +149,18 @@ void CVelkToolDlg::reject() {
     QDialog::reject();
     return;
   }
-  wizard_.controller().close();
+  wizard_.controller().escapePressed();
+}
+
+void CVelkToolDlg::keyPressEvent(QKeyEvent* event) {
+  // Controls that have no use for Enter (closed drop-downs, the threadmill
+  // list, buttons, the text fields) pass it on to the window.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    wizard_.controller().enterPressed();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void CVelkToolDlg::closeEvent(QCloseEvent* event) {

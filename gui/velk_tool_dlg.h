@@ -36,7 +36,8 @@ class CVelkToolDlg : public QDialog {
   FormView& view() { return *view_; }
 
  public:
-  // Escape closes through the close path, which saves.
+  // Escape closes through the close path, which saves; with a program that
+  // would be lost it asks first.
   void reject() override;
 
  protected:
@@ -47,6 +48,7 @@ class CVelkToolDlg : public QDialog {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

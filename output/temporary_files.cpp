@@ -5,6 +5,8 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "output/termination_cleanup.h"
+
 namespace {
 
 bool endsWithTmp(const std::string& name) {
@@ -62,7 +64,9 @@ std::optional<TemporaryFiles> makeTemporaryFiles(const std::filesystem::path& ro
   if (!folder) {
     return std::nullopt;
   }
-  return temporaryNamesFor(*folder / folder->filename());
+  TemporaryFiles files = temporaryNamesFor(*folder / folder->filename());
+  noteTemporaryFilesForTermination(files);
+  return files;
 }
 
 void deleteTemporaryFileSet(const TemporaryFiles& files) {
@@ -76,4 +80,5 @@ void removeTemporaryFiles(const TemporaryFiles& files) {
   deleteTemporaryFileSet(files);
   std::error_code ignored;
   std::filesystem::remove(files.folder, ignored);
+  forgetTemporaryFilesForTermination(files);
 }

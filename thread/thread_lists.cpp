@@ -6,6 +6,7 @@
 
 #include "app/control_ids.h"
 #include "app/form_model.h"
+#include "app/language.h"
 #include "app/value_text.h"
 #include "app/wizard_state.h"
 #include "catalogue/tool_record.h"
@@ -113,6 +114,8 @@ void fillPitchList(const ThreadPage& page) {
   form.clearEntries(ctl::kPitch);
 
   const int type = threadTypeOfChoice(form.choice(ctl::kThreadType));
+  form.setLabelText(ctl::kPitch,
+                    translateText(measuresPitchInThreadsPerInch(type) ? "TPI" : "Pitch (P)"));
   if (type == kThreadTypeMetricCustom) {
     for (double pitch : page.catalogue.custom_pitches.pitches_mm) {
       if (pitch == 0) {

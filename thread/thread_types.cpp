@@ -42,6 +42,10 @@ bool isTolerancedType(int code) {
   return code == kThreadTypeMetric || code == kThreadTypeMetricCustom || code == kThreadTypeUnified;
 }
 
+bool measuresPitchInThreadsPerInch(int code) {
+  return code != kThreadTypeMetric && code != kThreadTypeMetricCustom;
+}
+
 bool isTaperType(int code) {
   return (code >= 3 && code <= 6) || code == 11;
 }

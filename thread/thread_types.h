@@ -23,6 +23,9 @@ int threadTypeOfChoice(int position);
 
 // M, M Custom and U: only they have tolerance classes and fit percentages.
 bool isTolerancedType(int code);
+// Every type but the metric ones: Unified and pipe threads are specified in
+// threads per inch, and their pitch lists hold those counts.
+bool measuresPitchInThreadsPerInch(int code);
 // Rc, PT, NPT, NPTF and R: with a gauge diameter their threadmills cut a 1:16 taper.
 bool isTaperType(int code);
 // Rc, PT, NPT and NPTF: choosing a pitch fills in the threadmill's default length.

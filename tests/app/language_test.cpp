@@ -2,7 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/form_model.h"
+#include "app/language_table.h"
 #include "app/settings_store.h"
+#include "app/window_content.h"
 
 namespace {
 
@@ -43,6 +50,62 @@ TEST_F(LanguageTest, CodesAreFoundWithoutRegardToCase) {
   EXPECT_EQ(languageIndexOfCode("CZ"), 11);
   EXPECT_EQ(languageIndexOfCode("xx"), -1);
   EXPECT_EQ(languageIndexOfCode(""), -1);
+}
+
+TEST_F(LanguageTest, EachLanguageIsNamedInItself) {
+  const std::vector<std::pair<const char*, const char*>> names{
+      {"us", "English"},   {"dk", "Dansk"},   {"jp", "日本語"},     {"kr", "한국어"},
+      {"cn", "中文"},      {"de", "Deutsch"}, {"fr", "Français"},   {"it", "Italiano"},
+      {"pt", "Português"}, {"sp", "Español"}, {"sl", "Slovenčina"}, {"cz", "Čeština"}};
+  for (const auto& [code, name] : names) {
+    const int column = languageIndexOfCode(code);
+    ASSERT_GE(column, 0) << code;
+    EXPECT_STREQ(kLanguageTable[1][static_cast<std::size_t>(column)], name) << code;
+  }
+}
+
+// The feed per tooth is a feed, not a speed, and its unit is translated with it.
+TEST_F(LanguageTest, FeedPerToothLabelIsAFeedWithItsUnitInEveryLanguage) {
+  for (int language = 0; language < static_cast<int>(kLanguageCount); ++language) {
+    setCurrentLanguage(language);
+    const std::string label = translateText("Feed per tooth (mm/tooth)");
+    const std::string unit = translateText("mm/tooth");
+    EXPECT_NE(label.find("(" + unit + ")"), std::string::npos) << language << ": " << label;
+    EXPECT_EQ(label.find(translateText("Cutting Speed")), std::string::npos)
+        << language << ": " << label;
+    if (language != 0) {
+      EXPECT_NE(label, "Feed per tooth (mm/tooth)") << language;
+      EXPECT_NE(unit, "mm/tooth") << language;
+    }
+  }
+}
+
+// Every English text a user sees: the table and the filled form's labels,
+// entries and list headers.
+TEST_F(LanguageTest, NoEnglishTextShownIsMisspelt) {
+  std::vector<std::string> shown;
+  for (std::size_t row = 1; row + 1 < kLanguageTableRows; ++row) {
+    shown.emplace_back(kLanguageTable[row][0] != nullptr ? kLanguageTable[row][0] : "");
+  }
+  FormModel form;
+  applyTranslatedLabels(form);
+  fillFixedLists(form);
+  createThreadmillColumns(form);
+  for (const Control& control : form.controls()) {
+    shown.push_back(control.text);
+    for (const ListEntry& entry : control.entries) {
+      shown.push_back(entry.text);
+    }
+    for (const ReportColumn& column : control.columns) {
+      shown.push_back(column.title);
+    }
+  }
+  ASSERT_GT(shown.size(), 300u);
+  for (const std::string& text : shown) {
+    for (const char* misspelt : {"Continous", "nrogram", "Alluminum", "Portugeese", "Francaise"}) {
+      EXPECT_EQ(text.find(misspelt), std::string::npos) << text;
+    }
+  }
 }
 
 struct LocaleCase {

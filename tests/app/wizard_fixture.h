@@ -79,8 +79,14 @@ class WizardTest : public ::testing::Test {
         form.setText(ctl::kNcCode, generatedProgram);
       }
     };
-    hooks.copyNcCode = record("copyNcCode");
-    hooks.saveNcCode = record("saveNcCode");
+    hooks.copyNcCode = [this] {
+      calls.emplace_back("copyNcCode");
+      return copyKeepsProgram;
+    };
+    hooks.saveNcCode = [this] {
+      calls.emplace_back("saveNcCode");
+      return saveKeepsProgram;
+    };
     hooks.showAboutDialog = [this] {
       calls.emplace_back("showAboutDialog");
       setCurrentRegion(regionAfterAbout);
@@ -119,6 +125,9 @@ class WizardTest : public ::testing::Test {
   // What the generation writes into the NC code field; empty: it fails.
   std::string generatedProgram = "%\nO1001\nM30\n%\n";
   std::string programBeforeGeneration;
+  // Whether Copy and Save get the program to the clipboard or a file.
+  bool copyKeepsProgram = true;
+  bool saveKeepsProgram = true;
   std::vector<std::string> calls;
   WizardController controller;
 };

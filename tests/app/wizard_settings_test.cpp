@@ -18,7 +18,7 @@ TEST_F(WizardSettings, AFirstStartWithAnEmptyStoreShowsTheDefaults) {
         Chosen{ctl::kPitch, "1.5"}, Chosen{ctl::kInternalExternal, "Internal"},
         Chosen{ctl::kClass, "6H"}, Chosen{ctl::kHand, "Right Handed ( CW )"},
         Chosen{ctl::kMaterial, "Low Carbon Steel (<C0.25%)"},
-        Chosen{ctl::kClimbConventional, "Climb Milling"}, Chosen{ctl::kPassType, "Continous"},
+        Chosen{ctl::kClimbConventional, "Climb Milling"}, Chosen{ctl::kPassType, "Continuous"},
         Chosen{ctl::kPassCount, "1"}, Chosen{ctl::kCncType, "FANUC"}, Chosen{ctl::kUnit, "Metric"},
         Chosen{ctl::kRadiusCompensation, "Yes ( Tool peripheral )"}}) {
     EXPECT_EQ(form.chosenEntryText(c.id), c.text) << c.id;

@@ -143,12 +143,12 @@ class NcCodePage : public ::testing::Test {
 };
 
 TEST_F(NcCodePage, CopyPutsTheProgramOnTheClipboardAndSaysSo) {
-  copyNcCode(wizard_.form(), ui_);
+  EXPECT_TRUE(copyNcCode(wizard_.form(), ui_));
   EXPECT_EQ(ui_.clipboardText(), "%\nO1001\nG0 X0.\nM30\n%\n");
   ASSERT_EQ(messages().size(), 1u);
   EXPECT_EQ(messages()[0].kind, RecordingUi::MessageKind::Information);
   EXPECT_EQ(messages()[0].title, "Info");
-  EXPECT_EQ(messages()[0].text, "The NC nrogram was copied to the clipboard!");
+  EXPECT_EQ(messages()[0].text, "The NC program was copied to the clipboard!");
 }
 
 TEST_F(NcCodePage, CopyOfAnEmptyPageStillSaysSo) {
@@ -159,8 +159,13 @@ TEST_F(NcCodePage, CopyOfAnEmptyPageStillSaysSo) {
   EXPECT_EQ(messages().size(), 1u);
 }
 
+TEST_F(NcCodePage, ACopyTheClipboardRefusedDoesNotCountAsKept) {
+  ui_.setClipboardWorks(false);
+  EXPECT_FALSE(copyNcCode(wizard_.form(), ui_));
+}
+
 TEST_F(NcCodePage, CancelledSaveChangesNothing) {
-  saveNcCode(wizard_.form(), ui_, store_, wizard_.generation());
+  EXPECT_FALSE(saveNcCode(wizard_.form(), ui_, store_, wizard_.generation()));
   ASSERT_EQ(ui_.saveDialogs().size(), 1u);
   EXPECT_EQ(ui_.saveDialogs()[0].initialPath, "1001");
   EXPECT_EQ(ui_.saveDialogs()[0].defaultExtension, "TXT");
@@ -172,7 +177,7 @@ TEST_F(NcCodePage, SaveWritesBothFilesRemembersAndOpensThem) {
   const ScratchFolder folder;
   const std::string program = (folder.path() / "1001.TXT").string();
   ui_.queueSaveFileName(program);
-  saveNcCode(wizard_.form(), ui_, store_, wizard_.generation());
+  EXPECT_TRUE(saveNcCode(wizard_.form(), ui_, store_, wizard_.generation()));
 
   EXPECT_EQ(store_.getText("last_file", ""), program);
   EXPECT_EQ(contentOf(program), "%\nO1001\nG0 X0.\nM30\n%\n");
@@ -193,7 +198,7 @@ TEST_F(NcCodePage, AFailedSaveIsReportedKeepsTheOldFileAndOpensNothingStale) {
   const auto program = folder.path() / (std::string(250, 'p') + ".TXT");
   writeFile(program, "old program");
   ui_.queueSaveFileName(program.string());
-  saveNcCode(wizard_.form(), ui_, store_, wizard_.generation());
+  EXPECT_FALSE(saveNcCode(wizard_.form(), ui_, store_, wizard_.generation()));
 
   EXPECT_EQ(contentOf(program), "old program");
   ASSERT_EQ(messages().size(), 1u);

@@ -132,14 +132,81 @@ TEST_F(WizardWindow, EscapeClosesThroughTheClosePath) {
   EXPECT_EQ(store_.getText("m_p4_program_name", ""), "O4711");
 }
 
-TEST_F(WizardWindow, EnterInATextFieldGoesToTheNextPage) {
+// Enter reaches the window from whatever control has the focus and moves on
+// exactly one page; none of these controls may use it for itself.
+TEST_F(WizardWindow, EnterFromAnyControlGoesOnOnePage) {
   chooseListedThread();
-  auto* length = widget<QLineEdit>(ctl::kLengthDepth);
-  ASSERT_NE(length, nullptr);
-  QTest::keyClick(length, Qt::Key_Return);
-  EXPECT_EQ(page(), 1);
+  form().setChoice(ctl::kRadiusCompensation, 0);
+  struct Press {
+    int page;
+    int control;
+  };
+  for (const Press& press : {Press{0, ctl::kLengthDepth}, Press{1, ctl::kThreadmillList},
+                             Press{2, ctl::kMaterial}, Press{3, ctl::kCncType}}) {
+    ASSERT_EQ(page(), press.page);
+    QWidget* focused = window_->view().widgetOf(press.control);
+    ASSERT_NE(focused, nullptr);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Return);
+    EXPECT_EQ(page(), press.page + 1) << "control " << press.control;
+  }
+  ASSERT_EQ(page(), 4);
   EXPECT_TRUE(boxes_.empty());
   EXPECT_FALSE(controller().closed());
+}
+
+TEST_F(WizardWindow, EnterOnAClosedDropDownOfTheFirstPageGoesOn) {
+  chooseListedThread();
+  auto* pitch = widget<QComboBox>(ctl::kPitch);
+  ASSERT_NE(pitch, nullptr);
+  pitch->setFocus();
+  QTest::keyClick(pitch, Qt::Key_Enter);
+  EXPECT_EQ(page(), 1);
+}
+
+// On the NC Code page Enter neither copies, saves, goes back nor closes,
+// wherever the focus is.
+TEST_F(WizardWindow, EnterDoesNothingOnTheNcCodePage) {
+  chooseListedThread();
+  form().setChoice(ctl::kRadiusCompensation, 0);
+  for (int next = 0; next < 4; ++next) {
+    controller().nextClicked();
+  }
+  ASSERT_EQ(page(), 4);
+  const std::string program = form().text(ctl::kNcCode);
+  QApplication::clipboard()->setText("before");
+  for (int id : {ctl::kNcCode, ctl::kCopy, ctl::kSave, ctl::kPrev, ctl::kStart}) {
+    QWidget* focused = window_->view().widgetOf(id);
+    ASSERT_NE(focused, nullptr);
+    focused->setFocus();
+    QTest::keyClick(focused, Qt::Key_Return);
+  }
+  EXPECT_EQ(page(), 4);
+  EXPECT_EQ(form().text(ctl::kNcCode), program);
+  EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "before");
+  EXPECT_TRUE(boxes_.empty());
+  EXPECT_FALSE(controller().closed());
+}
+
+TEST_F(WizardWindow, EscapeAsksBeforeLosingAProgramThatWasNeverKept) {
+  chooseListedThread();
+  form().setChoice(ctl::kRadiusCompensation, 0);
+  for (int next = 0; next < 4; ++next) {
+    controller().nextClicked();
+  }
+  ASSERT_EQ(page(), 4);
+  QTest::keyClick(window_.get(), Qt::Key_Escape);
+  EXPECT_EQ(boxes_, (std::vector<std::string>{
+                        "The NC program was neither saved nor copied. Close and lose it?"}));
+  boxes_.clear();
+  if (!controller().closed()) {
+    // Once copied, the program is not lost by closing.
+    QTest::mouseClick(window_->view().widgetOf(ctl::kCopy), Qt::LeftButton);
+    boxes_.clear();
+    QTest::keyClick(window_.get(), Qt::Key_Escape);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(controller().closed());
+  }
 }
 
 TEST_F(WizardWindow, UserChoicesReachTheControllerAndTheModelReachesTheWidgets) {
@@ -191,7 +258,13 @@ TEST_F(WizardWindow, ThreadmillColumnsShareTheListsWidth) {
   for (int column = 0; column < 9; ++column) {
     EXPECT_EQ(list->columnWidth(column), expected[static_cast<std::size_t>(column)]) << column;
   }
-  EXPECT_EQ(list->headerItem()->text(4).toStdString(), "Dc");
+  // The lengths carry their unit, and the header still fits its column.
+  for (int column = 4; column <= 7; ++column) {
+    const QString title = list->headerItem()->text(column);
+    EXPECT_TRUE(title.endsWith(" (mm)")) << title.toStdString();
+    EXPECT_LT(list->header()->fontMetrics().horizontalAdvance(title), list->columnWidth(column))
+        << title.toStdString();
+  }
   EXPECT_TRUE(list->headerItem()->textAlignment(4) & Qt::AlignRight);
   EXPECT_TRUE(list->headerItem()->textAlignment(1) & Qt::AlignLeft);
   EXPECT_EQ(list->selectedItems().size(), 1);
@@ -259,7 +332,7 @@ TEST_F(WizardWindow, CopyPutsTheProgramOnTheClipboard) {
   QApplication::clipboard()->setText("before");
   QTest::mouseClick(window_->view().widgetOf(ctl::kCopy), Qt::LeftButton);
   EXPECT_EQ(QApplication::clipboard()->text().toStdString(), program);
-  EXPECT_EQ(boxes_, (std::vector<std::string>{"The NC nrogram was copied to the clipboard!"}));
+  EXPECT_EQ(boxes_, (std::vector<std::string>{"The NC program was copied to the clipboard!"}));
 }
 
 TEST_F(WizardWindow, AJobRefusedAfterASuccessLeavesNothingToCopyOrSave) {

@@ -29,7 +29,7 @@ SetupSheet sampleSheet() {
   sheet.toolDiameterMm = 7.9;
   sheet.cuttingSpeed = 119.6;
   sheet.feedPerTooth = 0.052;
-  sheet.passType = "Continous";
+  sheet.passType = "Continuous";
   sheet.climbConventional = "Climb Milling";
   sheet.passCountEntry = "1";
   sheet.cncType = "FANUC";
@@ -66,7 +66,7 @@ TEST(SetupSheet, SummaryHasTwelveRowsWithTheirValues) {
       "<tr><td>Thread Type</td><td>: M ( Metric )</td><td>&nbsp;&nbsp;&nbsp;</td>"
       "<td>Feed</td><td>: 0.05 mm/tooth</td></tr>\n",
       "<tr><td>Diameter ( D )</td><td>: 10 mm</td><td>&nbsp;&nbsp;&nbsp;</td>"
-      "<td>Pass Type</td><td>: Continous</td></tr>\n",
+      "<td>Pass Type</td><td>: Continuous</td></tr>\n",
       "<tr><td>Pitch ( P )</td><td>: 1.5</td><td>&nbsp;&nbsp;&nbsp;</td>"
       "<td>Climb / Conventional</td><td>: Climb Milling</td></tr>\n",
       "<tr><td>Internal / External</td><td>: Internal</td><td>&nbsp;&nbsp;&nbsp;</td>"

@@ -62,6 +62,23 @@ TEST_F(ThreadListsTest, UnifiedPitchesCarryTheirSeries) {
   EXPECT_EQ(entryTexts(ctl::kPitch), (Texts{"24"}));
 }
 
+// Inch and pipe threads are chosen by their threads per inch, so the list's
+// label must not call those counts a pitch; going back to a metric type brings
+// the pitch label back.
+TEST_F(ThreadListsTest, PitchLabelNamesThreadsPerInchForInchAndPipeTypes) {
+  struct LabelCase {
+    const char* catalogueText;
+    const char* label;
+  };
+  for (const LabelCase& c :
+       {LabelCase{"U", "TPI"}, LabelCase{"M", "Pitch (P)"}, LabelCase{"NPT", "TPI"},
+        LabelCase{"MCUSTOM", "Pitch (P)"}, LabelCase{"G", "TPI"}, LabelCase{"Rc", "TPI"},
+        LabelCase{"M", "Pitch (P)"}}) {
+    chooseType(threadTypeCode(c.catalogueText));
+    EXPECT_EQ(form.labelOf(ctl::kPitch)->text, c.label) << c.catalogueText;
+  }
+}
+
 TEST_F(ThreadListsTest, CustomMetricThreadsOfferAllMetricPitchesAndATypedDiameter) {
   add(metricThreadmill(10, 1.5));
   ToolRecord customTool = metricThreadmill(10, 1.25);

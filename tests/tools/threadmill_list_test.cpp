@@ -134,9 +134,9 @@ TEST_P(ColumnWidths, ShareTheClientWidthAndLeaveTheRestToTheLastColumn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lists, ColumnWidths,
-                         ::testing::Values(WidthCase{500, {50, 90, 90, 90, 40, 30, 30, 30, 50}},
+                         ::testing::Values(WidthCase{500, {45, 80, 80, 85, 45, 40, 40, 40, 45}},
                                            // The last column keeps at least 30 pixels.
-                                           WidthCase{200, {20, 36, 36, 36, 16, 12, 12, 12, 30}},
+                                           WidthCase{200, {18, 32, 32, 34, 18, 16, 16, 16, 30}},
                                            WidthCase{0, {0, 0, 0, 0, 0, 0, 0, 0, 30}}));
 
 TEST_F(ToolPageTest, ColumnsOverOneHundredPercentAreCut) {
