@@ -11,9 +11,11 @@ function(vh_add_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_compile_definitions(${name} PRIVATE VH_DIST_DIR="${VH_DIST_DIR}"
                                              VH_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-  set(properties)
+  # Each test carries its folder as a label: ctest -L toolpath.
+  get_filename_component(folder ${CMAKE_CURRENT_SOURCE_DIR} NAME)
+  set(properties PROPERTIES LABELS ${folder})
   if(ARG_ENVIRONMENT)
-    set(properties PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+    list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
   endif()
   # Parameter values in test names would print raw bytes of the case structs.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
