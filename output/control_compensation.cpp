@@ -1,21 +1,19 @@
 #include "output/control_compensation.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "app/language.h"
 #include "app/placeholder_text.h"
+#include "output/post_configurations.h"
 #include "postconfig/compensation_declaration.h"
 #include "postconfig/program_name_rule.h"
 
 std::string compensationRefusal(const std::filesystem::path& configuration) {
-  std::ifstream in(configuration, std::ios::binary);
-  std::ostringstream content;
-  content << in.rdbuf();
-  if (!in || in.bad()) {
+  const std::optional<std::string> read = readConfigurationText(configuration);
+  if (!read) {
     return {};
   }
-  const std::string text = content.str();
+  const std::string& text = *read;
   if (postconfig::declaresRadiusCompensation(text)) {
     return {};
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <sstream>
 
 namespace {
 
@@ -135,4 +136,17 @@ std::vector<PostConfiguration> listPostConfigurations(const std::filesystem::pat
     }
   }
   return configurations;
+}
+
+std::optional<std::string> readConfigurationText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return std::nullopt;
+  }
+  std::ostringstream content;
+  content << in.rdbuf();
+  if (in.bad()) {
+    return std::nullopt;
+  }
+  return content.str();
 }

@@ -23,6 +23,10 @@ inline constexpr std::size_t kMinimumConfigurationBytes = 100;
 // is listed as "FANUC"; a ";" and anything after it are dropped.
 std::optional<std::string> configurationDescription(std::string_view head);
 
+// The whole text of a configuration, for what it declares; nothing when it
+// cannot be read.
+std::optional<std::string> readConfigurationText(const std::filesystem::path& file);
+
 // The usable configurations of the folder, in file-name order. A missing or
 // unreadable folder gives an empty list.
 std::vector<PostConfiguration> listPostConfigurations(const std::filesystem::path& folder);

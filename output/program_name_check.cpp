@@ -1,24 +1,20 @@
 #include "output/program_name_check.h"
 
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include "app/language.h"
 #include "output/post_command.h"
+#include "output/post_configurations.h"
 #include "postconfig/declaration_error.h"
 #include "postconfig/program_name_rule.h"
 
 std::string programNameRefusal(const std::filesystem::path& configuration,
                                const std::string& programName) {
-  std::ifstream in(configuration, std::ios::binary);
-  std::ostringstream content;
-  if (in) {
-    content << in.rdbuf();
-  }
-  if (!in || in.bad()) {
+  const std::optional<std::string> read = readConfigurationText(configuration);
+  if (!read) {
     return translateText("The post configuration cannot be read:") + " " + configuration.string();
   }
-  const std::string text = content.str();
+  const std::string& text = *read;
   try {
     const auto rule = postconfig::readProgramNameRule(text);
     return rule ? postconfig::programNameRefusal(*rule, postconfig::controlDescription(text),

@@ -6,6 +6,8 @@
 #include <limits>
 #include <numbers>
 
+#include "toolpath/planar_geometry.h"
+
 namespace {
 
 // Arcs are drawn as straight pieces of at most this angle.
@@ -14,19 +16,10 @@ constexpr double kArcStepRadians = std::numbers::pi / 36.0;
 // a cone's quarter-turn arcs lie a little off it.
 constexpr double kOnAxisShare = 0.05;
 
-double planar(const Point3& a, const Point3& b) {
-  return std::hypot(a.x - b.x, a.y - b.y);
-}
-
+// An arc back to its own start is a whole turn.
 double sweepOf(const PictureMove& arc) {
-  const double a = std::atan2(arc.start.y - arc.centre.y, arc.start.x - arc.centre.x);
-  const double b = std::atan2(arc.end.y - arc.centre.y, arc.end.x - arc.centre.x);
-  double sweep =
-      std::fmod((arc.turn > 0 ? b - a : a - b) + 4.0 * std::numbers::pi, 2.0 * std::numbers::pi);
-  if (sweep < 1e-9) {
-    sweep = 2.0 * std::numbers::pi;
-  }
-  return sweep;
+  const double sweep = turnedRadians(arc.centre, arc.start, arc.end, arc.turn);
+  return sweep < 1e-9 ? 2.0 * std::numbers::pi : sweep;
 }
 
 // Points along a move, with radius and height changing evenly along an arc.
@@ -37,8 +30,8 @@ std::vector<Point3> pointsAlong(const PictureMove& move) {
   const double sweep = sweepOf(move);
   const int steps = std::max(1, static_cast<int>(std::ceil(sweep / kArcStepRadians)));
   const double a0 = std::atan2(move.start.y - move.centre.y, move.start.x - move.centre.x);
-  const double r0 = planar(move.start, move.centre);
-  const double r1 = planar(move.end, move.centre);
+  const double r0 = planarDistance(move.start, move.centre);
+  const double r1 = planarDistance(move.end, move.centre);
   std::vector<Point3> points;
   for (int k = 0; k <= steps; ++k) {
     const double t = static_cast<double>(k) / steps;
@@ -85,8 +78,8 @@ ToolpathPicture drawToolpath(const std::vector<PictureMove>& moves, const Thread
     if (move.kind == PictureMove::Kind::Rapid) {
       stroke = Stroke::Rapid;
     } else if (move.kind == PictureMove::Kind::Arc) {
-      const double radius = planar(move.start, move.centre);
-      const bool onAxis = planar(move.centre, outline.axis) <= kOnAxisShare * radius;
+      const double radius = planarDistance(move.start, move.centre);
+      const bool onAxis = planarDistance(move.centre, outline.axis) <= kOnAxisShare * radius;
       stroke = onAxis ? Stroke::Helix : Stroke::Lead;
     }
     if (stroke == Stroke::Helix && !inHelix) {

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "toolpath/cone_arcs.h"
+#include "toolpath/lead_design.h"
 #include "toolpath/planar_geometry.h"
 #include "toolpath/tangent_link.h"
-#include "toolpath/thread_geometry.h"
 #include "util/nc_identifiers.h"
 
 namespace {
@@ -40,12 +40,9 @@ ToolpathFailure CompensatedPasses::runPass(PassContext& ctx) {
   if (const ToolpathFailure f = checkContour(pass); f != ToolpathFailure::None) {
     return f;
   }
-  const bool levels = g_.rowReach > 0.0;
-  const bool firstPass = ctx.firstOfJob();
-  const double travelHeight = (levels && !firstPass)
-                                  ? ctx.level.travelHeight
-                                  : std::max(ctx.level.travelHeight, ctx.level.zTop);
-  ctx.approachHeight = std::max(ctx.approachHeight, travelHeight);
+  // Compensation is switched on and off at the approach height the passes of
+  // the level have raised.
+  ctx.travelHeight(g_.rowReach > 0.0);
 
   const Pose entry = leadInPose(pass);
   ToolpathFailure f = ToolpathFailure::None;
@@ -122,11 +119,7 @@ std::vector<CentreMove> CompensatedPasses::cuttingMoves(const PassGeometry& pass
     }
   }
   if (pass.leadOut > 0.0) {
-    // As without compensation: about a centre toward the axis, turning on.
-    const Point3 centre = pass.end - pass.endRadial * pass.leadOut;
-    const double sweep = radians(p_.leadOutSweep[passIndex]);
-    const Point3 end = atHeight(centre + rotated(pass.end - centre, g_.turn * sweep), pass.end.z);
-    arc(centre, end, p_.leadOutFeed[passIndex]);
+    arc(pass.leadOutCentre, pass.leadOutEnd, p_.leadOutFeed[passIndex]);
   }
   return moves;
 }
@@ -134,8 +127,8 @@ std::vector<CentreMove> CompensatedPasses::cuttingMoves(const PassGeometry& pass
 // The largest link radius that keeps the tool in the drilled hole: a link
 // strays at most twice its radius from where it starts and ends.
 double CompensatedPasses::linkRadius(const Pose& from, const Pose& to) const {
-  const double taperAllowance = p_.taperTool ? (p_.depth + g_.pitch) * kPipeTaper / 2.0 : 0.0;
-  const double freeRadius = p_.startDiameter / 2.0 - p_.toolCompDiameter / 2.0 - taperAllowance;
+  const double freeRadius =
+      p_.startDiameter / 2.0 - p_.toolCompDiameter / 2.0 - taperRowAllowance(p_);
   const double farthest =
       std::max(planarDistance(from.point, g_.axis), planarDistance(to.point, g_.axis));
   return (freeRadius - farthest) / 2.0;

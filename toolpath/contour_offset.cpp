@@ -11,11 +11,6 @@ namespace {
 // within a nanometre for any tool.
 constexpr double kSameNormal = 1e-9;
 
-Point3 arcDirection(const CentreMove& move, const Point3& at) {
-  const Point3 radial = planarUnit(at - move.centre);
-  return Point3{-radial.y, radial.x, 0.0} * move.turn;
-}
-
 bool isArc(const CentreMove& move) {
   return move.kind != CentreMove::Kind::Line;
 }
@@ -30,7 +25,7 @@ Point3 nearerCrossing(const Point3& a, double ra, const Point3& b, double rb, co
   const double along = (d * d + ra * ra - rb * rb) / (2.0 * d);
   const double across = std::sqrt(std::max(0.0, ra * ra - along * along));
   const Point3 u = planarUnit(b - a);
-  const Point3 v{-u.y, u.x, 0.0};
+  const Point3 v = leftOf(u);
   const Point3 base = a + u * along;
   const Point3 first = base + v * across;
   const Point3 second = base - v * across;
@@ -42,18 +37,20 @@ Point3 nearerCrossing(const Point3& a, double ra, const Point3& b, double rb, co
 }  // namespace
 
 Point3 startDirection(const CentreMove& move, const Point3& start) {
-  return isArc(move) ? arcDirection(move, start) : planarUnit(move.end - start);
+  return isArc(move) ? travelTangent(move.centre, start, {}, move.turn)
+                     : planarUnit(move.end - start);
 }
 
 Point3 endDirection(const CentreMove& move, const Point3& start) {
-  return isArc(move) ? arcDirection(move, move.end) : planarUnit(move.end - start);
+  return isArc(move) ? travelTangent(move.centre, move.end, {}, move.turn)
+                     : planarUnit(move.end - start);
 }
 
 ContourOffset::ContourOffset(double toolRadiusMm, CompensationSide side)
     : radius_(toolRadiusMm), side_(side == CompensationSide::Left ? 1.0 : -1.0) {}
 
 Point3 ContourOffset::towardTool(const Point3& direction) const {
-  return Point3{-direction.y, direction.x, 0.0} * side_;
+  return leftOf(direction) * side_;
 }
 
 Point3 ContourOffset::contourPoint(const Point3& point, const Point3& direction) const {

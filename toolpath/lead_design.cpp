@@ -52,12 +52,11 @@ void designInternalLeads(ToolpathParameters& params, const ToolpathInputs& input
     for (int k = 0; k < 2; ++k) {
       const double dt = params.taperTool ? params.toolCompDiameter : params.toolDiameter;
       double dp = params.leadDiameter[i];
-      double taperAllowance = 0.0;
+      const double taperAllowance = taperRowAllowance(params);
       if (params.taperTool) {
         if (leadAtWideEnd(params, k)) {
           dp += params.stairs ? tp * kPipeTaper : (params.depth + tp) * kPipeTaper;
         }
-        taperAllowance = (params.depth + tp) * kPipeTaper / 2.0;
       }
       // The farthest the tool centre may be from the axis while the tool stays
       // clear of the drilled wall.
@@ -175,6 +174,10 @@ void designExternalLeads(ToolpathParameters& params, const ToolpathInputs& input
 }
 
 }  // namespace
+
+double taperRowAllowance(const ToolpathParameters& params) {
+  return params.taperTool ? (params.depth + params.toolPitch) * kPipeTaper / 2.0 : 0.0;
+}
 
 double internalLeadRadius(double leadDiameter, double toolDiameter) {
   return std::max(0.0, (leadDiameter + toolDiameter) / 4.0 - toolDiameter / 2.0);

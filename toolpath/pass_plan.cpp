@@ -57,15 +57,6 @@ JobGeometry jobGeometry(const ToolpathParameters& p) {
   return g;
 }
 
-Point3 travelTangent(const Point3& centre, const Point3& onCircle, const Point3& fallbackRadial,
-                     double turn) {
-  Point3 radial = planarUnit(onCircle - centre);
-  if (radial.x == 0.0 && radial.y == 0.0) {
-    radial = fallbackRadial;
-  }
-  return Point3{-radial.y, radial.x, 0.0} * turn;
-}
-
 ToolpathFailure planPass(const ToolpathParameters& p, const JobGeometry& job,
                          const ToolpathLevel& level, int passIndex, PassGeometry& pass) {
   if (p.taperAngle < 0.0) {
@@ -154,6 +145,15 @@ ToolpathFailure planPass(const ToolpathParameters& p, const JobGeometry& job,
   const double entryHeight = pass.start.z + pass.leadInRise;
   pass.leadInStart = atHeight(
       pass.leadInCentre + rotated(radial, -job.turn * radians(sweepIn)) * pass.leadIn, entryHeight);
+
+  pass.leadOutCentre = pass.end - pass.endRadial * pass.leadOut;
+  pass.leadOutEnd = pass.end;
+  if (pass.leadOut > 0.0) {
+    const double sweepOut = radians(p.leadOutSweep[passIndex]);
+    pass.leadOutEnd =
+        atHeight(pass.leadOutCentre + rotated(pass.end - pass.leadOutCentre, job.turn * sweepOut),
+                 pass.end.z);
+  }
 
   if (p.external) {
     // Enter along the tangent of the lead circle.

@@ -41,13 +41,13 @@ struct PassGeometry {
   Point3 leadInStart;
   double leadInRise = 0.0;  // height of the lead-in start above the helix start
   Point3 approach;          // where the tool comes down before the lead-in
+  // The lead-out arc, at the helix end's height: it curves toward the axis for
+  // both thread kinds (inside a hole away from the wall; around a stud on a
+  // circle wider than the helix). Its end is the helix end without a lead-out.
+  Point3 leadOutCentre;
+  Point3 leadOutEnd;
 };
 
 // Plans pass `passIndex` of `level`; refuses geometry the tool cannot cut.
 ToolpathFailure planPass(const ToolpathParameters& params, const JobGeometry& job,
                          const ToolpathLevel& level, int passIndex, PassGeometry& pass);
-
-// Direction of travel at `onCircle` on the circle about `centre`, turning
-// `turn`; `fallbackRadial` stands in when the point is the centre.
-Point3 travelTangent(const Point3& centre, const Point3& onCircle, const Point3& fallbackRadial,
-                     double turn);

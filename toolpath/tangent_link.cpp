@@ -13,25 +13,12 @@ constexpr double kNegligibleSweep = 1e-9;
 
 // Left of `direction` for a counter-clockwise turn, right for a clockwise one.
 Point3 towardTurnCentre(const Point3& direction, double turn) {
-  return Point3{-direction.y, direction.x, 0.0} * turn;
-}
-
-// Angle turned from `from` to `to` about `centre` in the sense `turn`, in [0, 2 pi).
-double sweepRadians(const Point3& centre, const Point3& from, const Point3& to, double turn) {
-  const double a = std::atan2(from.y - centre.y, from.x - centre.x);
-  const double b = std::atan2(to.y - centre.y, to.x - centre.x);
-  double sweep = turn * (b - a);
-  const double fullTurn = 2.0 * std::numbers::pi;
-  sweep = std::fmod(sweep, fullTurn);
-  if (sweep < 0.0) {
-    sweep += fullTurn;
-  }
-  return sweep;
+  return leftOf(direction) * turn;
 }
 
 void addArc(std::vector<LinkPiece>& pieces, const Point3& centre, const Point3& start,
             const Point3& end, double turn) {
-  const double sweep = sweepRadians(centre, start, end, turn);
+  const double sweep = turnedRadians(centre, start, end, turn);
   // An arc back to its own start would read as a full circle or as nothing.
   if (sweep < kNegligibleSweep || sweep > 2.0 * std::numbers::pi - kNegligibleSweep ||
       planarDistance(start, end) < kNegligibleMm) {

@@ -25,9 +25,7 @@ ToolpathFailure ToolCentrePasses::runPass(PassContext& ctx) {
   const bool levels = g_.rowReach > 0.0;
 
   // Heights: every height here is before the profile offset.
-  double travelHeight = (levels && !firstPass) ? ctx.level.travelHeight
-                                               : std::max(ctx.level.travelHeight, ctx.level.zTop);
-  ctx.approachHeight = std::max(ctx.approachHeight, travelHeight);
+  double travelHeight = ctx.travelHeight(levels);
   Point3 travel = atHeight(pass.approach, firstPass ? ctx.approachHeight : travelHeight);
   if (levels && !firstPass) {
     if (travel.z > pass.approach.z) {
@@ -136,18 +134,10 @@ ToolpathFailure ToolCentrePasses::cutHelix(const PassGeometry& pass, int passInd
 }
 
 ToolpathFailure ToolCentrePasses::leaveThread(const PassGeometry& pass, int passIndex) {
-  // The lead-out curves toward the axis for both thread kinds: on the side of
-  // the axis an internal tool moves away from the wall, and an external lead
-  // circle, wider than the helix, runs outside it.
-  const Point3& radial = pass.endRadial;
-  const Point3 centre = pass.end - radial * pass.leadOut;
-  const double sweepOut = p_.leadOutSweep[passIndex];
-  Point3 leadOutEnd = pass.end;
+  const Point3& leadOutEnd = pass.leadOutEnd;
   if (pass.leadOut > 0.0) {
-    leadOutEnd =
-        atHeight(centre + rotated(pass.end - centre, g_.turn * radians(sweepOut)), pass.end.z);
-    const ToolpathFailure f =
-        cycle_.arc(lowered(centre), lowered(leadOutEnd), g_.normal, 0, p_.leadOutFeed[passIndex]);
+    const ToolpathFailure f = cycle_.arc(lowered(pass.leadOutCentre), lowered(leadOutEnd),
+                                         g_.normal, 0, p_.leadOutFeed[passIndex]);
     if (f != ToolpathFailure::None) {
       return f;
     }
@@ -158,10 +148,11 @@ ToolpathFailure ToolCentrePasses::leaveThread(const PassGeometry& pass, int pass
   }
   exitPoint_ = leadOutEnd;
   if (p_.leadDistance > 0.0) {
+    const double sweepOut = p_.leadOutSweep[passIndex];
     const double rise = (g_.topDown ? -1.0 : 1.0) * (sweepOut / 360.0) * g_.pitch * pass.leadOut /
                         (g_.topDown ? pass.centreRadius : pass.centreRadiusTop);
     // Leave along the tangent of the lead-out circle, as on the way in.
-    const Point3 tangent = travelTangent(centre, leadOutEnd, radial, g_.turn);
+    const Point3 tangent = travelTangent(pass.leadOutCentre, leadOutEnd, pass.endRadial, g_.turn);
     exitPoint_ = atHeight(leadOutEnd + tangent * p_.leadDistance, leadOutEnd.z + rise);
     return cycle_.linearTo(lowered(exitPoint_), 0);
   }
