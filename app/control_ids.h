@@ -63,5 +63,7 @@ inline constexpr int kCompensationNote = 1057;
 inline constexpr int kNcCode = 1023;
 inline constexpr int kSave = 1034;
 inline constexpr int kCopy = 1033;
+// What reading the posted program back found, under the program.
+inline constexpr int kReadBackNote = 1058;
 
 }  // namespace ctl

@@ -160,6 +160,9 @@ const std::array kLayouts{
     ControlLayout{ctl::kNcCode, K::MultiLineEdit, {12, 40, 462, 100}, 4},
     ControlLayout{ctl::kSave, K::Button, {198, 150, 66, 14}, 4, nullptr, "Save", "Save"},
     ControlLayout{ctl::kCopy, K::Button, {270, 150, 66, 14}, 4, nullptr, "Copy", "Copy"},
+    // Between the program and the buttons; it follows a button, so no field
+    // takes it for its label.
+    ControlLayout{ctl::kReadBackNote, K::Static, {12, 141, 462, 8}, 4},
     // Below the compensation list of the Format Output page, shown by the
     // controller when it applies. It follows a button, so no field takes it
     // for its label.

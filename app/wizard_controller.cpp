@@ -251,6 +251,7 @@ void WizardController::updateCompensationNote() {
 void WizardController::clearProgram() {
   programKept_ = false;
   form_.setText(ctl::kNcCode, std::string());
+  form_.setText(ctl::kReadBackNote, std::string());
   form_.setEnabled(ctl::kCopy, false);
   form_.setEnabled(ctl::kSave, false);
 }

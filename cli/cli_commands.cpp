@@ -10,6 +10,7 @@
 #include "cli/job_choices.h"
 #include "cli/job_summary.h"
 #include "cli/output_files.h"
+#include "output/read_back_text.h"
 #include "output/setup_sheet.h"
 #include "output/toolpath_picture.h"
 
@@ -136,6 +137,7 @@ int runGenerateCommand(const CliOptions& options, std::ostream& out, std::ostrea
   }
   if (generate.info) {
     printThreadInfo(wizard, err);
+    err << readBackSummary(wizard.generation().driver().readBack()) << '\n';
   }
   const std::string ncCode = wizard.form().text(ctl::kNcCode);
   // Without a program no file is written: a setup sheet alone would describe

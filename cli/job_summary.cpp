@@ -1,9 +1,12 @@
 #include "cli/job_summary.h"
 
+#include <limits>
+
 #include "app/wizard_controller.h"
 #include "catalogue/tool_record.h"
 #include "cli/cli_wizard.h"
 #include "cli/json_writer.h"
+#include "output/read_back_text.h"
 #include "thread/compensation.h"
 #include "thread/thread_dimensions.h"
 
@@ -56,6 +59,19 @@ void writeThread(JsonWriter& json, const ThreadSpec& spec, const ToolpathParamet
   json.endObject();
 }
 
+// The posted program read back: how far its tool centre strays from the
+// toolpath (null when it could not be read), and the verdict.
+void writeReadBack(JsonWriter& json, const readback::ReadBackReport& report) {
+  json.key("verified_max_deviation_mm");
+  json.value(report.read ? report.maxDeviationMm : std::numeric_limits<double>::quiet_NaN());
+  json.key("verified_limit_mm");
+  json.value(report.limitMm);
+  json.key("read_back_follows");
+  json.value(report.withinLimit());
+  json.key("read_back");
+  json.value(readBackSummary(report));
+}
+
 }  // namespace
 
 std::string jobSummaryJson(CliWizard& wizard) {
@@ -101,6 +117,7 @@ std::string jobSummaryJson(CliWizard& wizard) {
   json.value(parameters.radiusCompensation);
   json.key("post");
   json.value(parameters.postName);
+  writeReadBack(json, driver.readBack());
   json.endObject();
   return json.text() + "\n";
 }

@@ -144,6 +144,15 @@ Point3 MotionEmitter::aimByAngle(ArcBlock& block, const Motion& motion, const Pl
   return end;
 }
 
+double MotionEmitter::toolCentreRadiusShift(const Motion& motion) const {
+  if (motion.compensation == Compensation::Off) {
+    return 0.0;
+  }
+  // The tool on the left of a counter-clockwise arc stands towards its centre.
+  const bool towardsCentre = (motion.compensation == Compensation::Left) == motion.counterClockwise;
+  return towardsCentre ? -toolRadiusMm_ : toolRadiusMm_;
+}
+
 int MotionEmitter::blockCount(double sweep) const {
   const ControlSettings& settings = configuration_.settings();
   if (settings.maxExtraTurns > 0) {
@@ -228,7 +237,11 @@ void MotionEmitter::emitArc(const Motion& motion) {
 
     double feed = motion.feed;
     if (settings.compositeArcFeed) {
-      const double inPlane = 0.5 * (startRadius + endRadius) * motion.sweep;
+      // Under radius compensation the control runs F along the tool centre's
+      // helix, which climbs more steeply than the contour's on the inside.
+      const double centreRadiusShift = toolCentreRadiusShift(motion);
+      const double inPlane =
+          0.5 * (startRadius + endRadius + 2.0 * centreRadiusShift) * motion.sweep;
       const double along = end.w - start.w;
       feed *= std::sqrt(1.0 + (along * along) / (inPlane * inPlane));
     }

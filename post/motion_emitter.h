@@ -19,6 +19,8 @@ class MotionEmitter {
   void emit(const Motion& motion);
   // After a tool change the control's position is whatever the change left.
   void forgetPosition() { position_.reset(); }
+  // The loaded tool's radius, which the control offsets under compensation.
+  void setToolRadius(double millimetres) { toolRadiusMm_ = millimetres; }
 
  private:
   Point3 toOutput(const Point3& millimetres) const;
@@ -26,6 +28,9 @@ class MotionEmitter {
   void emitStraight(const Motion& motion);
   void emitArc(const Motion& motion);
   int blockCount(double sweep) const;
+  // How much farther from the arc's centre the tool centre runs than the
+  // programmed contour (negative: nearer).
+  double toolCentreRadiusShift(const Motion& motion) const;
   // Replaces the centre, sweep and end of a helix block the control turns by angle;
   // returns where the control will stand after it.
   Point3 aimByAngle(ArcBlock& block, const Motion& motion, const PlanePoint& from,
@@ -35,6 +40,7 @@ class MotionEmitter {
   double scale_;
   Compensation compensation_ = Compensation::Off;
   std::optional<Point3> position_;  // output unit, as printed
+  double toolRadiusMm_ = 0.0;
 };
 
 }  // namespace post

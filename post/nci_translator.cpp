@@ -201,6 +201,7 @@ bool NciTranslator::beginSection() {
   }
   loadedTool_ = tool.toolNumber;
   toolRadius_ = tool.diameter * toolScale / 2.0;
+  emitter_.setToolRadius(toolRadius_);
   forceToolChange_ = false;
   sectionDefined_ = false;
   declaredCompensation_.reset();

@@ -10,10 +10,6 @@
 
 namespace {
 
-// Radius compensation is switched on along a straight move this much longer
-// than the tool radius: LinuxCNC refuses a shorter one, and at this length the
-// start-up angle of controls that check it stays under 45 degrees.
-constexpr double kStartUpBeyondRadiusMm = 1.0;
 // A link between passes with compensation on turns on arcs at least this
 // large; below it the tool leaves the part and comes back instead.
 constexpr double kMinLinkRadiusMm = 0.01;
@@ -29,7 +25,9 @@ CompensatedPasses::CompensatedPasses(const JobContext& job)
       passes_(job.passes),
       cycle_(job.cycle),
       offset_(job.params.toolCentreMoves ? 0.0 : job.params.toolRadius,
-              job.params.climb ? CompensationSide::Left : CompensationSide::Right) {}
+              job.params.climb ? CompensationSide::Left : CompensationSide::Right),
+      machine_(job.params.toolRadius,
+               job.params.climb ? CompensationSide::Left : CompensationSide::Right) {}
 
 ToolpathFailure CompensatedPasses::runPass(PassContext& ctx) {
   PassGeometry pass;
@@ -140,7 +138,7 @@ double CompensatedPasses::linkRadius(const Pose& from, const Pose& to) const {
 // moves down that follow.
 ToolpathFailure CompensatedPasses::enterFromAbove(const Pose& entry, double height) {
   const Point3 contourEntry = contour(entry.point, entry.direction);
-  const Point3 startUp = contourEntry - entry.direction * (p_.toolRadius + kStartUpBeyondRadiusMm);
+  const Point3 startUp = uncompensatedEnd(entry, -1.0);
   ToolpathFailure f = cycle_.rapidViaHeight(height, atHeight(startUp, height));
   if (f != ToolpathFailure::None ||
       (f = cycle_.setTextParameter(util::nc_id::kRadiusCompensation,
@@ -226,8 +224,7 @@ ToolpathFailure CompensatedPasses::descendInside(const Point3& target) {
 ToolpathFailure CompensatedPasses::leaveToAbove(double height) {
   const Pose exit = *openExit_;
   openExit_.reset();
-  const Point3 contourExit = contour(exit.point, exit.direction);
-  const Point3 cancelled = contourExit + exit.direction * (p_.toolRadius + kStartUpBeyondRadiusMm);
+  const Point3 cancelled = uncompensatedEnd(exit, 1.0);
   const ToolpathFailure f =
       cycle_.rapidTo(atHeight(cycle_.position(), height), g_.compensationFlag);
   if (f != ToolpathFailure::None) {

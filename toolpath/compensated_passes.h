@@ -37,14 +37,30 @@ class CompensatedPasses {
   Point3 contour(const Point3& point, const Point3& direction) const {
     return offset_.contourPoint(point, direction);
   }
+  // Where the switching on begins and the switching off ends: the control's
+  // tool centre there is the programmed point, so the tool centre's path
+  // starts and ends where the program's does.
+  Point3 uncompensatedEnd(const Pose& at, double along) const {
+    return machine_.contourPoint(at.point, at.direction) +
+           at.direction * (along * (p_.toolRadius + kStartUpBeyondRadiusMm));
+  }
   Point3 lowered(const Point3& point) const { return job_.lowered(point); }
+
+  // Compensation is switched on along a straight move this much longer than
+  // the tool radius: LinuxCNC refuses a shorter one, and at this length the
+  // start-up angle of controls that check it stays under 45 degrees.
+  static constexpr double kStartUpBeyondRadiusMm = 1.0;
 
   const JobContext& job_;
   const ToolpathParameters& p_;
   const JobGeometry& g_;
   const int passes_;
   GuardedCycle& cycle_;
+  // The path given to the control: the contour, or with toolCentreMoves the
+  // tool centre's own path.
   const ContourOffset offset_;
+  // The contour the control is given, whatever the path written.
+  const ContourOffset machine_;
   // Where the last lead-out left the tool while compensation is still on.
   std::optional<Pose> openExit_;
 };

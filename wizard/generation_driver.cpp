@@ -6,6 +6,9 @@
 #include "app/ui_services.h"
 #include "catalogue/load_catalogues.h"
 #include "output/picture_recorder.h"
+#include "output/post_configurations.h"
+#include "postconfig/arc_feed_declaration.h"
+#include "readback/planned_path_recorder.h"
 #include "toolpath/job_run.h"
 #include "util/compact_nci_writer.h"
 #include "util/exception.h"
@@ -26,6 +29,16 @@ ThreadOutline threadOutline(const ToolpathParameters& p) {
   o.materialDiameter = p.startDiameter;
   o.toolDiameter = p.toolDiameter;
   return o;
+}
+
+// What the reader must know of the control to run the program as it would.
+readback::ReadBackControl readBackControl(const ToolpathParameters& p) {
+  readback::ReadBackControl control;
+  control.toolRadiusMm = p.radiusCompensation ? p.toolRadius : 0.0;
+  if (const auto text = readConfigurationText(p.postFile)) {
+    control.compositeArcFeed = postconfig::declaresCompositeArcFeed(*text);
+  }
+  return control;
 }
 
 PostOutcome runInstalledPost(const PostCommand& command) {
@@ -100,16 +113,20 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     ToolpathParameters analysed = job_.parameters;
     analysed.toolCentreMoves = true;
     PictureRecorder drawn;
+    readback::PlannedPathRecorder planned;
     picture_ = {};
+    readBack_ = {};
     if (!runJobInto(analysis, analysed, steps_.emitToolpath) ||
         !runJobInto(writer, job_.parameters, steps_.emitToolpath) ||
-        !runJobInto(drawn, analysed, steps_.emitToolpath)) {
+        !runJobInto(drawn, analysed, steps_.emitToolpath) ||
+        !runJobInto(planned, analysed, steps_.emitToolpath)) {
       nciFile.close();
       // The toolpath has shown why; one failure gets one message.
       return {};
     }
     cycleTime_ = cycleTimeSeconds(analysis.totalTime);
     picture_ = drawToolpath(drawn.moves(), threadOutline(job_.parameters));
+    plannedPath_ = planned.moves();
     nciFile.close();
   } catch (const util::Exception&) {
     return fail("Error setting up post processor!");
@@ -129,5 +146,6 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     ui_.showError(translateText("Error"), postFailureMessage(outcome));
     return {};
   }
+  readBack_ = readback::readBack(outcome.text, readBackControl(job_.parameters), plannedPath_);
   return {true, std::move(outcome.text)};
 }

@@ -12,6 +12,7 @@
 #include "output/post_runner.h"
 #include "output/temporary_files.h"
 #include "output/toolpath_picture.h"
+#include "readback/read_back.h"
 #include "toolpath/thread_info_text.h"
 #include "toolpath/toolpath_parameters.h"
 
@@ -70,6 +71,9 @@ class GenerationDriver {
   // generation and after a failed one.
   const ToolpathPicture& picture() const { return picture_; }
   const ToolpathParameters& parameters() const { return job_.parameters; }
+  // The posted program read back and compared with the toolpath; not read
+  // before the first generation and after a failed one.
+  const readback::ReadBackReport& readBack() const { return readBack_; }
 
  private:
   GenerationResult fail(const char* message);
@@ -81,4 +85,6 @@ class GenerationDriver {
   DerivedJob job_;
   double cycleTime_ = 0.0;
   ToolpathPicture picture_;
+  std::vector<readback::ToolMove> plannedPath_;
+  readback::ReadBackReport readBack_;
 };

@@ -12,6 +12,7 @@
 #include "catalogue/tool_record.h"
 #include "output/control_compensation.h"
 #include "output/program_name_check.h"
+#include "output/read_back_text.h"
 #include "output/toolpath_picture.h"
 #include "thread/thread_dimensions.h"
 #include "toolpath/parameter_derivation.h"
@@ -76,7 +77,15 @@ bool WizardGeneration::generate() {
   GenerationResult result = driver_.generate(ui_.shiftKeyDown());
   // After a failure the field holds nothing: a program of an earlier job must
   // never pass for this one's.
-  page_.thread.form.setText(ctl::kNcCode, result.succeeded ? result.ncCode : std::string());
+  FormModel& form = page_.thread.form;
+  form.setText(ctl::kNcCode, result.succeeded ? result.ncCode : std::string());
+  const readback::ReadBackReport& readBack = driver_.readBack();
+  form.setText(ctl::kReadBackNote, result.succeeded ? readBackSummary(readBack) : std::string());
+  // A program that does not follow its toolpath must not go unnoticed under
+  // the code: the warning is also shown in a box.
+  if (result.succeeded && readBackWarns(readBack)) {
+    ui_.showError(translateText("Warning"), readBackSummary(readBack));
+  }
   return result.succeeded;
 }
 

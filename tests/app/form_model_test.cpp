@@ -52,7 +52,8 @@ TEST(FormModelLayout, HiddenValueFieldsStartHiddenWithTheirLabels) {
 
 TEST(FormModelLayout, PageMembersFollowTheLayout) {
   EXPECT_EQ(pageMembers(1), std::vector<int>{ctl::kThreadmillList});
-  EXPECT_EQ(pageMembers(4), (std::vector<int>{ctl::kNcCode, ctl::kSave, ctl::kCopy}));
+  EXPECT_EQ(pageMembers(4),
+            (std::vector<int>{ctl::kNcCode, ctl::kSave, ctl::kCopy, ctl::kReadBackNote}));
   const std::vector<int> page2 = pageMembers(2);
   EXPECT_NE(std::find(page2.begin(), page2.end(), ctl::kPass2Percent), page2.end());
   EXPECT_EQ(std::find(page2.begin(), page2.end(), ctl::kHiddenSpeed), page2.end());

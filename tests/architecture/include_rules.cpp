@@ -15,7 +15,7 @@ using Folders = std::set<std::string>;
 const std::map<std::string, Folders>& allowedIncludes() {
   static const Folders base{"app", "util"};
   static const Folders pages{"tools", "thread", "catalogue", "app", "util"};
-  static const Folders computations{"output",    "toolpath", "tools",      "thread",
+  static const Folders computations{"output",    "readback", "toolpath",   "tools", "thread",
                                     "catalogue", "app",      "postconfig", "util"};
   static const std::map<std::string, Folders> rules = {
       {"util", {"util"}},
@@ -25,7 +25,9 @@ const std::map<std::string, Folders>& allowedIncludes() {
       {"thread", {"thread", "catalogue", "app", "util"}},
       {"tools", pages},
       {"toolpath", {"toolpath", "thread", "catalogue", "app", "util"}},
-      {"output", {"output", "toolpath", "thread", "catalogue", "app", "postconfig", "util"}},
+      {"readback", {"readback", "util"}},
+      {"output",
+       {"output", "readback", "toolpath", "thread", "catalogue", "app", "postconfig", "util"}},
       {"wizard",
        [] {
          Folders f = computations;

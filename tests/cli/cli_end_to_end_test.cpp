@@ -87,7 +87,11 @@ TEST(CliEndToEnd, GeneratesTheProgramAndEveryRequestedFile) {
                           "\"position_mm\":[0,0],",
                           "\"metric_output\":true,",
                           "\"compensation\":false,",
-                          "\"post\":\"FANUC\"}"}) {
+                          "\"post\":\"FANUC\",",
+                          "\"verified_max_deviation_mm\":",
+                          "\"verified_limit_mm\":0.005,",
+                          "\"read_back_follows\":true,",
+                          "\"read_back\":\"Read back: follows the toolpath within"}) {
     EXPECT_TRUE(contains(json, key)) << key << " in " << json;
   }
 }

@@ -2,10 +2,15 @@
 
 GeneratedThread generateLinuxCncThread(const std::vector<std::string>& choices,
                                        const ScratchFolder& folder) {
+  return generateThread("LinuxCNC", choices, folder);
+}
+
+GeneratedThread generateThread(const std::string& post, const std::vector<std::string>& choices,
+                               const ScratchFolder& folder) {
   const std::string number = std::to_string(kThreadmillNumber);
   std::vector<std::string> arguments = {"generate",
                                         "--post",
-                                        "LinuxCNC",
+                                        post,
                                         "-T",
                                         number,
                                         "-H",

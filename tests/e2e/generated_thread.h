@@ -21,5 +21,7 @@ struct GeneratedThread {
 
 // `choices` are the wizard's choices as command-line options; the output files land in
 // `folder`.
+GeneratedThread generateThread(const std::string& post, const std::vector<std::string>& choices,
+                               const ScratchFolder& folder);
 GeneratedThread generateLinuxCncThread(const std::vector<std::string>& choices,
                                        const ScratchFolder& folder);

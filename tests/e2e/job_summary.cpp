@@ -84,5 +84,9 @@ JobSummary readJobSummary(const std::string& json) {
   s.y = position[1];
   s.metricOutput = t.flag("metric_output");
   s.compensation = t.flag("compensation");
+  s.verifiedMaxDeviationMm = t.number("verified_max_deviation_mm");
+  s.verifiedLimitMm = t.number("verified_limit_mm");
+  s.readBackFollows = t.flag("read_back_follows");
+  s.readBack = t.text("read_back");
   return s;
 }

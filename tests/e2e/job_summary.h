@@ -26,6 +26,11 @@ struct JobSummary {
   double y = 0.0;
   bool metricOutput = true;
   bool compensation = false;
+  // The posted program read back against the toolpath.
+  double verifiedMaxDeviationMm = 0.0;
+  double verifiedLimitMm = 0.0;
+  bool readBackFollows = false;
+  std::string readBack;  // what the NC Code page says of it
 };
 
 // Throws std::runtime_error naming the first key that is missing.

@@ -89,11 +89,15 @@ constexpr double kCircleToleranceMm = 0.005;
 
 // F as the control applies it, brought into the plane where the thread's feeds are
 // computed: planar controls run F there, composite ones along the helix.
-double feedInThePlane(const ProgramArc& arc, bool composite) {
+// A control that takes F along the helix runs it on the tool centre's helix, which under
+// radius compensation lies `centreRadiusShift` farther from the arc's centre than the
+// programmed one.
+double feedInThePlane(const ProgramArc& arc, bool composite, double centreRadiusShift) {
   if (!composite) {
     return arc.feed;
   }
-  const double inPlane = 0.5 * (startRadius(arc) + endRadius(arc)) * arc.sweep;
+  const double inPlane =
+      (0.5 * (startRadius(arc) + endRadius(arc)) + centreRadiusShift) * arc.sweep;
   return arc.feed * inPlane / std::hypot(inPlane, arc.end.z - arc.start.z);
 }
 
@@ -322,7 +326,12 @@ TEST_P(ConfigurationContractTest, ArcsStayOnTheirCirclesAndCutAtTheJobsFeed) {
     for (const ProgramArc& arc : arcs) {
       EXPECT_LE(std::abs(startRadius(arc) - endRadius(arc)), kCircleToleranceMm * unit)
           << arc.block;
-      const double feed = feedInThePlane(arc, settings.compositeArcFeed);
+      // The tool stands inside the contour of a hole and outside that of a stud, on
+      // the helix and on the lead arcs alike.
+      const double shift = !variant.job.compensation ? 0.0
+                           : variant.job.internal    ? -0.5 * variant.job.toolDiameter * unit
+                                                     : 0.5 * variant.job.toolDiameter * unit;
+      const double feed = feedInThePlane(arc, settings.compositeArcFeed, shift);
       const double expected =
           std::abs(feed - kThreadHelixFeed * unit) < std::abs(feed - kThreadLeadFeed * unit)
               ? kThreadHelixFeed * unit
