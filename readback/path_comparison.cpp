@@ -28,6 +28,9 @@ constexpr double kFeedToleranceRatio = 0.005;
 // time worth a feed.
 constexpr double kFeedlessMoveMm = 0.01;
 
+// Distances this close are a tie: the rounding of written coordinates.
+constexpr double kSameDistanceMm = 0.003;
+
 struct Match {
   std::size_t move = 0;
   double distance = 0.0;
@@ -38,20 +41,27 @@ class OrderedMatcher {
   explicit OrderedMatcher(const std::vector<ToolMove>& path) : path_(path) {}
 
   Match nearest(const Point3& p) {
-    Match best{cursor_, distanceTo(path_[cursor_], p)};
+    std::vector<Match> candidates{{cursor_, distanceTo(path_[cursor_], p)}};
+    double best = candidates.front().distance;
     double ahead = 0.0;
     for (std::size_t j = cursor_ + 1; j < path_.size() && j <= cursor_ + kLookAheadMoves; ++j) {
       if (ahead > kLookAheadMm) {
         break;
       }
       ahead += pathLength(path_[j]);
-      const double d = distanceTo(path_[j], p);
-      if (d < best.distance) {
-        best = {j, d};
+      candidates.push_back({j, distanceTo(path_[j], p)});
+      best = std::min(best, candidates.back().distance);
+    }
+    // The earliest move about as near as the nearest: a path that loops or
+    // crosses itself passes near a later move of its own, and jumping to it
+    // would leave the moves between unmatched.
+    for (const Match& m : candidates) {
+      if (m.distance <= best + kSameDistanceMm) {
+        cursor_ = m.move;
+        return m;
       }
     }
-    cursor_ = best.move;
-    return best;
+    return candidates.front();
   }
 
  private:

@@ -13,6 +13,24 @@ namespace {
 // A link between passes with compensation on turns on arcs at least this
 // large; below it the tool leaves the part and comes back instead.
 constexpr double kMinLinkRadiusMm = 0.01;
+// A control offsets a straight move along the direction of its written ends,
+// which the rounding of a very short one turns by degrees: the offset tool
+// centre would jog by a good part of a millimetre. A link that cannot do
+// without such a piece is not taken: the tool leaves and comes back from
+// above instead.
+constexpr double kShortestLinkStraightMm = 0.1;
+
+bool hasVeryShortStraight(const std::vector<LinkPiece>& link, const Point3& start) {
+  Point3 from = start;
+  for (const LinkPiece& piece : link) {
+    if (!piece.arc && planarDistance(from, piece.end) < kShortestLinkStraightMm) {
+      return true;
+    }
+    from = piece.end;
+  }
+  return false;
+}
+
 // A contour closer than this to the axis is no circle a control can offset.
 constexpr double kMinContourRadius = 1e-9;
 
@@ -47,8 +65,13 @@ ToolpathFailure CompensatedPasses::runPass(PassContext& ctx) {
   if (openExit_) {
     // Inside a hole the tool stays compensated from pass to pass.
     const double radius = linkRadius(*openExit_, entry);
-    if (radius >= kMinLinkRadiusMm) {
-      f = linkInside(entry, radius);
+    const std::vector<LinkPiece> link =
+        radius >= kMinLinkRadiusMm
+            ? turningLink(openExit_->point, openExit_->direction, entry.point, entry.direction,
+                          g_.turn, radius, p_.toolRadius)
+            : std::vector<LinkPiece>{};
+    if (radius >= kMinLinkRadiusMm && !hasVeryShortStraight(link, openExit_->point)) {
+      f = linkInside(entry, link);
     } else if ((f = leaveToAbove(ctx.approachHeight)) == ToolpathFailure::None) {
       f = enterFromAbove(entry, ctx.approachHeight);
     }
@@ -158,11 +181,11 @@ ToolpathFailure CompensatedPasses::enterFromAbove(const Pose& entry, double heig
 // From the last lead-out to the next lead-in without leaving the hole: arcs
 // that turn with the cut and a straight move, at the lead-out's height, then
 // up or down to the lead-in.
-ToolpathFailure CompensatedPasses::linkInside(const Pose& entry, double radius) {
+ToolpathFailure CompensatedPasses::linkInside(const Pose& entry,
+                                              const std::vector<LinkPiece>& link) {
   const Pose& exit = *openExit_;
   std::vector<CentreMove> moves;
-  for (const LinkPiece& piece :
-       turningLink(exit.point, exit.direction, entry.point, entry.direction, g_.turn, radius)) {
+  for (const LinkPiece& piece : link) {
     moves.push_back({piece.arc ? CentreMove::Kind::Arc : CentreMove::Kind::Line, piece.centre,
                      piece.end, g_.turn, 0.0, p_.leadFeed, ToolpathFailure::MoveRefused});
   }

@@ -11,6 +11,7 @@
 
 #include "toolpath/contour_offset.h"
 #include "toolpath/pass_context.h"
+#include "toolpath/tangent_link.h"
 #include "toolpath/toolpath_result.h"
 
 class CompensatedPasses {
@@ -30,7 +31,7 @@ class CompensatedPasses {
   std::vector<CentreMove> cuttingMoves(const PassGeometry& pass, int passIndex) const;
   double linkRadius(const Pose& from, const Pose& to) const;
   ToolpathFailure enterFromAbove(const Pose& entry, double height);
-  ToolpathFailure linkInside(const Pose& entry, double radius);
+  ToolpathFailure linkInside(const Pose& entry, const std::vector<LinkPiece>& link);
   ToolpathFailure emitContour(const Point3& start, const std::vector<CentreMove>& moves);
   ToolpathFailure descendInside(const Point3& target);
   ToolpathFailure leaveToAbove(double height);

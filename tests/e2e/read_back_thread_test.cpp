@@ -81,11 +81,14 @@ TEST_P(ReadBackThread, ReaderFindsTheToolCentreLinuxCncReports) {
     std::vector<readback::ToolMove> read =
         readback::readToolCentrePath(readText(generated.program), control).moves;
     ASSERT_FALSE(read.empty());
+    // The interpreter reports positions of inch programs in four decimals of an inch
+    // (0.0025 mm in each coordinate).
+    const double tol = s.metricOutput ? 0.001 : 0.004;
     // The interpreter starts at its origin; the reader where the program first places
     // the tool in all three axes.
     std::vector<readback::ToolMove> interpreted;
     for (const PathMove& m : run.moves) {
-      if (!interpreted.empty() || (m.start && length(*m.start - read.front().start) < 1e-3)) {
+      if (!interpreted.empty() || (m.start && length(*m.start - read.front().start) < tol)) {
         interpreted.push_back(toolMove(m));
       }
     }
@@ -95,8 +98,7 @@ TEST_P(ReadBackThread, ReaderFindsTheToolCentreLinuxCncReports) {
       m.feedMmPerMin = 0.0;
     }
     const readback::PathComparison comparison = readback::comparePaths(read, interpreted);
-    EXPECT_LT(comparison.maxDeviationMm, 0.001)
-        << "at line " << read[comparison.worstReadMove].line;
+    EXPECT_LT(comparison.maxDeviationMm, tol) << "at line " << read[comparison.worstReadMove].line;
     EXPECT_FALSE(comparison.feed.has_value())
         << "rapid and feed differ at line " << read[comparison.feed->readMove].line;
   }
@@ -106,19 +108,6 @@ std::string caseName(const testing::TestParamInfo<ThreadCase>& info) {
   return info.param.name;
 }
 
-// Metric programs: inch programs round a short straight piece of the link between passes so
-// that its direction, and with it the offset, turns by degrees; the read-back reports that
-// jog, which the toolpath does not avoid yet.
-std::vector<ThreadCase> metricCases() {
-  std::vector<ThreadCase> metric;
-  for (const ThreadCase& c : compensationCases()) {
-    if (std::find(c.choices.begin(), c.choices.end(), "--inch") == c.choices.end()) {
-      metric.push_back(c);
-    }
-  }
-  return metric;
-}
-
-INSTANTIATE_TEST_SUITE_P(Matrix, ReadBackThread, testing::ValuesIn(metricCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Matrix, ReadBackThread, testing::ValuesIn(compensationCases()), caseName);
 
 }  // namespace

@@ -31,6 +31,9 @@ struct LinkCase {
   Point3 to;
   double toDegrees;
   double turn;
+  // Straight pieces shorter than this give way to two touching arcs where they can.
+  double shortestStraightMm = 0.0;
+  bool arcsOnly = false;
 };
 
 void PrintTo(const LinkCase& c, std::ostream* out) {
@@ -43,7 +46,8 @@ TEST_P(TurningLink, JoinsThePosesTangentiallyTurningOneWayNearTheirEnds) {
   const LinkCase& c = GetParam();
   const double radius = 0.3;
   const std::vector<LinkPiece> pieces =
-      turningLink(c.from, heading(c.fromDegrees), c.to, heading(c.toDegrees), c.turn, radius);
+      turningLink(c.from, heading(c.fromDegrees), c.to, heading(c.toDegrees), c.turn, radius,
+                  c.shortestStraightMm);
   ASSERT_FALSE(pieces.empty());
   Point3 at = c.from;
   Point3 direction = heading(c.fromDegrees);
@@ -54,13 +58,16 @@ TEST_P(TurningLink, JoinsThePosesTangentiallyTurningOneWayNearTheirEnds) {
     Point3 startDirection;
     Point3 endDirection;
     if (piece.arc) {
-      EXPECT_NEAR(planarDistance(piece.centre, at), radius, 1e-9);
-      EXPECT_NEAR(planarDistance(piece.centre, piece.end), radius, 1e-9);
+      const double arcRadius = planarDistance(piece.centre, at);
+      EXPECT_LE(arcRadius, radius + 1e-9);
+      EXPECT_GT(arcRadius, 0.0);
+      EXPECT_NEAR(planarDistance(piece.centre, piece.end), arcRadius, 1e-9);
       startDirection = arcDirection(piece.centre, at, c.turn);
       endDirection = arcDirection(piece.centre, piece.end, c.turn);
     } else {
       const double length = planarDistance(at, piece.end);
       ASSERT_GT(length, 0.0);
+      EXPECT_FALSE(c.arcsOnly) << "a straight piece of " << length;
       startDirection = endDirection = (1.0 / length) * (piece.end - at);
     }
     EXPECT_NEAR(dot(startDirection, direction), 1.0, 1e-9) << "corner";
@@ -85,7 +92,20 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"LeadOutToLeadInClockwise", {-0.28, 0.64, 0}, -43, {0.265, 0.648, 0}, 45, -1.0},
         LinkCase{"SlightlyTurnedAtTheSamePoint", {1, 1, 0}, 10, {1, 1, 0}, 12, 1.0},
         LinkCase{"Apart", {0, 0, 0}, 0, {3, 0.5, 0}, 0, 1.0},
-        LinkCase{"OnOneCircle", {0.3, 0, 0}, 90, {-0.3, 0, 0}, 270, 1.0}),
+        LinkCase{"OnOneCircle", {0.3, 0, 0}, 90, {-0.3, 0, 0}, 270, 1.0},
+        // Arc, a straight piece of 0.1 and arc: two touching arcs instead, the first the
+        // smaller.
+        LinkCase{"ShortStraightBecomesTwoArcs", {0, 0, 0}, 90, {0.1, 0.05, 0}, 100, 1.0, 0.3, true},
+        LinkCase{"ShortStraightBecomesTwoArcsClockwise",
+                 {0, 0, 0},
+                 -90,
+                 {0.1, -0.05, 0},
+                 -100,
+                 -1.0,
+                 0.3,
+                 true},
+        // Side by side heading the same way: no two arcs turning one way join them.
+        LinkCase{"ShortStraightWithoutTwoArcsStays", {0, 0, 0}, 0, {0.05, 0, 0}, 0, 1.0, 0.3}),
     [](const ::testing::TestParamInfo<LinkCase>& param) { return param.param.name; });
 
 TEST(TurningLinkOfOnePose, IsEmpty) {
