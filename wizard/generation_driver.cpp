@@ -101,6 +101,7 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     analysed.toolCentreMoves = true;
     PictureRecorder drawn;
     picture_ = {};
+    deepestZ_.reset();
     if (!runJobInto(analysis, analysed, steps_.emitToolpath) ||
         !runJobInto(writer, job_.parameters, steps_.emitToolpath) ||
         !runJobInto(drawn, analysed, steps_.emitToolpath)) {
@@ -110,6 +111,7 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     }
     cycleTime_ = cycleTimeSeconds(analysis.totalTime);
     picture_ = drawToolpath(drawn.moves(), threadOutline(job_.parameters));
+    deepestZ_ = ::deepestZ(drawn.moves());
     nciFile.close();
   } catch (const util::Exception&) {
     return fail("Error setting up post processor!");

@@ -69,6 +69,9 @@ class GenerationDriver {
   // The tool centre's path drawn against the thread; empty before the first
   // generation and after a failed one.
   const ToolpathPicture& picture() const { return picture_; }
+  // The deepest Z the programmed point of the tool reaches, in millimetres;
+  // none before the first toolpath and after one that failed.
+  std::optional<double> deepestZ() const { return deepestZ_; }
   const ToolpathParameters& parameters() const { return job_.parameters; }
 
  private:
@@ -81,4 +84,5 @@ class GenerationDriver {
   DerivedJob job_;
   double cycleTime_ = 0.0;
   ToolpathPicture picture_;
+  std::optional<double> deepestZ_;
 };
