@@ -200,7 +200,10 @@ SetupSheet WizardGeneration::setupSheet() const {
   }
 
   if (driver_.picture().helixRuns > 0) {
-    sheet.toolpathSvg = pictureSvg(driver_.picture());
+    ToolpathPicture picture = driver_.picture();
+    picture.top.title = translateText8(picture.top.title);
+    picture.side.title = translateText8(picture.side.title);
+    sheet.toolpathSvg = pictureSvg(picture);
   }
   if (!paths_.picturesFolder.empty()) {
     sheet.topLogo = readSheetImage(paths_.picturesFolder / "setup_sheet_top.png");

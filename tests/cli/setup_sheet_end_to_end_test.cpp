@@ -230,10 +230,12 @@ TEST(SetupSheetOfAJob, LabelsAndUnitsInTheLanguageOfTheRun) {
   for (const char* german :
        {"<td>Werkstückwerkstoff</td>", " mm/Zahn</td>", "<td>Mindestbohrtiefe</td>",
         "<td>Einzustellender D-Wert ( D", "<td>Bearbeitungszeit</td>", "<td>Werkzeugradius</td>",
-        "<td>Radiuskorrektur verwenden</td><td>: Ja</td>"}) {
+        "<td>Radiuskorrektur verwenden</td><td>: Ja</td>", ">Draufsicht</text>",
+        ">Schnitt durch die Achse</text>"}) {
     EXPECT_TRUE(contains(sheet, german)) << german;
   }
-  for (const char* english : {"Cutting time", "Workpiece Material", "Minimum hole depth"}) {
+  for (const char* english :
+       {"Cutting time", "Workpiece Material", "Minimum hole depth", "Top view"}) {
     EXPECT_FALSE(contains(sheet, english)) << english;
   }
 }
