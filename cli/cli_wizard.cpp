@@ -16,6 +16,7 @@ WizardGenerationPaths generationPaths(const GlobalOptions& options) {
   WizardGenerationPaths paths;
   paths.postFolder = options.postFolder.value_or(programFolder() / "Post");
   paths.postProgram = programFolder() / "post";
+  paths.picturesFolder = programFolder() / "pictures";
   return paths;
 }
 

@@ -139,6 +139,11 @@ bool saveNcCode(const FormModel& form, UiServices& ui, SettingsStore& store,
     ui.showError(translateText("Error"),
                  translateText("The file could not be written:") + "\n" + failed.string());
   }
+  if (saved.programWritten && saved.sheetWritten) {
+    ui.showInformation(translateText("Info"),
+                       translateText("The NC program and its setup sheet were saved:") + "\n" +
+                           ncFile.string() + "\n" + setupSheetPath(ncFile).string());
+  }
   if (saved.sheetWritten) {
     ui.openDocument(setupSheetPath(ncFile).string());
   }

@@ -38,7 +38,8 @@ SavedNcFiles writeNcFiles(const std::filesystem::path& ncFile, std::string_view 
 // the clipboard took it.
 bool copyNcCode(const FormModel& form, UiServices& ui);
 // Save: asks for the file, remembers it as "last_file", writes the program and
-// the setup sheet and opens what was written. A file that could not be
-// written is reported and not opened. True when the program was written.
+// the setup sheet, confirms with both names and opens what was written. A
+// file that could not be written is reported and not opened. True when the
+// program was written.
 bool saveNcCode(const FormModel& form, UiServices& ui, SettingsStore& store,
                 const WizardGeneration& generation);

@@ -10,6 +10,7 @@ WizardGenerationPaths generationPaths(const std::filesystem::path& programFolder
   WizardGenerationPaths paths;
   paths.postFolder = programFolder / "Post";
   paths.postProgram = programFolder / "post";
+  paths.picturesFolder = programFolder / "pictures";
   return paths;
 }
 

@@ -1,5 +1,7 @@
 #include "output/picture_recorder.h"
 
+#include <algorithm>
+
 bool PictureRecorder::add(PictureMove::Kind kind, const Point3& end, const Point3& centre,
                           double turn) {
   // The first move comes from nowhere drawn; it only places the tool.
@@ -27,4 +29,13 @@ bool PictureRecorder::arcClockwise(const Point3& centre, const Point3& end, cons
 bool PictureRecorder::arcCounterClockwise(const Point3& centre, const Point3& end,
                                           const Point3& normal, double, std::int32_t) {
   return add(PictureMove::Kind::Arc, end, centre, normal.z);
+}
+
+std::optional<double> deepestZ(const std::vector<PictureMove>& moves) {
+  std::optional<double> deepest;
+  for (const PictureMove& move : moves) {
+    const double lower = std::min(move.start.z, move.end.z);
+    deepest = deepest ? std::min(*deepest, lower) : lower;
+  }
+  return deepest;
 }

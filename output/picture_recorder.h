@@ -1,6 +1,7 @@
 #pragma once
 // A sink that keeps the tool centre's moves of a toolpath for its picture.
 
+#include <optional>
 #include <vector>
 
 #include "output/toolpath_picture.h"
@@ -24,3 +25,7 @@ class PictureRecorder : public NCStreamDefaultImpl {
   Point3 position_;
   bool hasPosition_ = false;
 };
+
+// The deepest Z the moves reach; none without a move. Every arc of a thread's
+// toolpath turns about the vertical, so a helix is deepest at one of its ends.
+std::optional<double> deepestZ(const std::vector<PictureMove>& moves);

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/compensation_note.h"
+#include "output/data_uri.h"
 #include "output/html_text.h"
 
 namespace {
@@ -48,11 +49,20 @@ class SheetWriter {
 
   void emptyRight() { raw("<td></td><td></td><td></td></tr>\n"); }
 
-  void logo(std::string_view url) {
-    raw("<center><img src=\"");
-    text(url);
-    raw("\"></center>\n");
+  // A row of the machine set-up box: an already translated label and a value.
+  void setupRow(std::string_view label, std::string_view value) {
+    raw("<tr><td>");
+    text(label);
+    raw("</td><td>: ");
+    text(value);
+    raw("</td></tr>");
   }
+
+  // A label with a value and its unit, the unit in the report's language.
+  std::string withUnit(const std::string& value, std::string_view englishUnit) const {
+    return value + " " + translate_(englishUnit);
+  }
+  std::string translated(std::string_view englishLabel) const { return translate_(englishLabel); }
 
   std::string take() { return std::move(html_); }
 
@@ -61,15 +71,13 @@ class SheetWriter {
   std::string html_;
 };
 
+// An HTML5 page: it names no document type definition or namespace by a web
+// address, so nothing in the sheet points off the machine.
 void writeHead(SheetWriter& out, const SetupSheet& sheet) {
-  out.raw(
-      "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-      "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">"
-      "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
-      "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=9\">\n");
+  out.raw("<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\">\n");
   out.raw("<title>");
   out.text(sheet.programName);
-  out.raw("</title><meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"/>\n");
+  out.raw("</title>\n");
   out.raw("<style> table, th, td{ solid black; padding: 3px } </style>\n");
   out.raw("</head>\n");
   out.raw("<body>\n");
@@ -83,17 +91,30 @@ void writePassCell(SheetWriter& out, const SetupSheet& sheet, int pass) {
   }
 }
 
-void writeSummary(SheetWriter& out, const SetupSheet& sheet, const LabelTranslator& translate) {
+// The picture's bytes go into the page itself: a sheet taken to a machine
+// without a network prints the same as at the desk.
+void writeLogo(SheetWriter& out, const SheetImage& image) {
+  if (image.bytes.empty()) {
+    return;
+  }
+  out.raw("<center><img src=\"");
+  out.text(dataUri(image.mediaType, image.bytes));
+  out.raw("\"></center>\n");
+}
+
+void writeSummary(SheetWriter& out, const SetupSheet& sheet) {
   out.raw("<font face=\"arial\" size=\"-2\">\n");
   out.raw("<br>&nbsp;<br>\n");
   out.raw("<table border=\"0px\" border-style=\"1px solid black\" width=\"100%\">");
 
   out.left("Program No", sheet.programName);
-  out.right("Cutting Speed", fixed(sheet.cuttingSpeed, 0) + " m/min");
+  out.right("Cutting Speed", out.withUnit(formatChosenValue(sheet.cuttingSpeed, 3), "m/min"));
   out.left("Thread Type", sheet.threadType);
-  out.right("Feed", fixed(sheet.feedPerTooth, 2) + " mm/tooth");
+  out.right("Feed", out.withUnit(formatChosenValue(sheet.feedPerTooth, 5), "mm/tooth"));
   out.left("Diameter ( D )", sheet.diameter);
-  out.right("Pass Type", sheet.passType);
+  // Stair-wise passes need a threadmill with several rows of teeth; with any
+  // other the toolpath cuts continuously, whatever was chosen.
+  out.right("Pass Type", out.translated(sheet.stairs ? "Stairs" : "Continuous"));
   out.left("Pitch ( P )", sheet.pitch);
   out.right("Climb / Conventional", sheet.climbConventional);
   out.left("Internal / External", sheet.internalExternal);
@@ -102,15 +123,16 @@ void writeSummary(SheetWriter& out, const SetupSheet& sheet, const LabelTranslat
   writePassCell(out, sheet, 1);
   out.left("Thread Length ( Lo )", sheet.threadLength);
   writePassCell(out, sheet, 2);
-  out.left("Drill Hole Diameter", sheet.drillHole);
+  out.left(sheet.external ? "Stock Diameter" : "Drill Hole Diameter", sheet.drillHole);
   writePassCell(out, sheet, 3);
   out.left("Product Name", sheet.productName);
   out.right("CNC Type", sheet.cncType);
   out.left("Body", sheet.bodyName);
-  out.right("Use radius compensation", translate(sheet.radiusCompensation ? "Yes" : "No"));
+  out.right("Use radius compensation", out.translated(sheet.radiusCompensation ? "Yes" : "No"));
   out.left("Insert / EDP", sheet.insertOrEdp);
   out.right("Cutting time", formatCuttingTime(sheet.cycleTimeSeconds));
   out.left("Tool Diameter", fixed(sheet.toolDiameterMm, 2) + " mm");
+  out.right("Workpiece Material", sheet.material);
   out.raw("</table><br>\n");
 }
 
@@ -135,6 +157,27 @@ void writeCompensationBox(SheetWriter& out, const SetupSheet& sheet) {
     out.raw("<tr><td>");
     out.label(kCompensationNoteText);
     out.raw("</td></tr>");
+  }
+  out.raw("</table></center>");
+}
+
+// What the operator prepares before the program runs: the hole deep enough
+// for the tool's lowest reach, and the offset register the program calls.
+void writeMachineSetup(SheetWriter& out, const SetupSheet& sheet) {
+  const bool offset = !sheet.offsetWord.empty() && !sheet.offsetValue.empty();
+  if (sheet.minimumHoleDepth.empty() && !offset) {
+    return;
+  }
+  out.raw("<br><center><table border = \"1px\">");
+  if (!sheet.minimumHoleDepth.empty()) {
+    out.setupRow(out.translated("Minimum hole depth"), sheet.minimumHoleDepth);
+  }
+  if (offset) {
+    out.setupRow(out.translated("D value to set") + " ( " + sheet.offsetWord + " )",
+                 sheet.offsetValue + " ( " + out.translated("RPRG") + " )");
+    if (!sheet.toolRadius.empty()) {
+      out.setupRow(out.translated("Tool radius"), sheet.toolRadius);
+    }
   }
   out.raw("</table></center>");
 }
@@ -176,6 +219,33 @@ void writeProgram(SheetWriter& out, const std::string& ncCode) {
   out.raw("</font><br><hr><br>\n");
 }
 
+// Whether the program was read back and follows its toolpath, beside the
+// program it speaks of; a warning in red.
+void writeReadBack(SheetWriter& out, const SetupSheet& sheet) {
+  if (sheet.readBack.empty()) {
+    return;
+  }
+  out.raw(sheet.readBackWarns ? "<p><b><font color=\"#c00000\">" : "<p><b>");
+  out.text(sheet.readBack);
+  out.raw(sheet.readBackWarns ? "</font></b></p>\n" : "</b></p>\n");
+}
+
+// The toolpath's picture, generated by the program itself, goes in as markup.
+// An HTML page puts an svg element into the SVG namespace by itself, so the
+// namespace's address is left out.
+void writePicture(SheetWriter& out, std::string svg) {
+  if (svg.empty()) {
+    return;
+  }
+  constexpr std::string_view kSvgNamespace = " xmlns=\"http://www.w3.org/2000/svg\"";
+  if (const auto at = svg.find(kSvgNamespace); at != std::string::npos) {
+    svg.erase(at, kSvgNamespace.size());
+  }
+  out.raw("<center>\n");
+  out.raw(svg);
+  out.raw("</center>\n");
+}
+
 }  // namespace
 
 std::string formatCuttingTime(double seconds) {
@@ -189,18 +259,27 @@ std::string formatCuttingTime(double seconds) {
 std::string renderSetupSheet(const SetupSheet& sheet, const LabelTranslator& translate) {
   SheetWriter out(translate);
   writeHead(out, sheet);
-  out.logo(kSetupSheetTopLogo);
-  writeSummary(out, sheet, translate);
+  writeLogo(out, sheet.topLogo);
+  writeSummary(out, sheet);
   writeCompensationBox(out, sheet);
+  writeMachineSetup(out, sheet);
   writeWarning(out);
-  if (!sheet.toolpathSvg.empty()) {
-    // Generated by the program itself, so it goes in as markup.
-    out.raw("<center>\n");
-    out.raw(sheet.toolpathSvg);
-    out.raw("</center>\n");
-  }
+  writePicture(out, sheet.toolpathSvg);
+  writeReadBack(out, sheet);
   writeProgram(out, sheet.ncCode);
-  out.logo(kSetupSheetBottomLogo);
+  writeLogo(out, sheet.bottomLogo);
   out.raw("</body></html>\n");
   return out.take();
+}
+
+std::string formatChosenValue(double value, int maxDecimals) {
+  std::string text = fixed(value, maxDecimals);
+  if (text.find('.') == std::string::npos) {
+    return text;
+  }
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') {
+    text.pop_back();
+  }
+  return text == "-0" ? "0" : text;
 }

@@ -116,6 +116,7 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     readback::PlannedPathRecorder planned;
     picture_ = {};
     readBack_ = {};
+    deepestZ_.reset();
     if (!runJobInto(analysis, analysed, steps_.emitToolpath) ||
         !runJobInto(writer, job_.parameters, steps_.emitToolpath) ||
         !runJobInto(drawn, analysed, steps_.emitToolpath) ||
@@ -127,6 +128,7 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     cycleTime_ = cycleTimeSeconds(analysis.totalTime);
     picture_ = drawToolpath(drawn.moves(), threadOutline(job_.parameters));
     plannedPath_ = planned.moves();
+    deepestZ_ = ::deepestZ(drawn.moves());
     nciFile.close();
   } catch (const util::Exception&) {
     return fail("Error setting up post processor!");

@@ -70,6 +70,9 @@ class GenerationDriver {
   // The tool centre's path drawn against the thread; empty before the first
   // generation and after a failed one.
   const ToolpathPicture& picture() const { return picture_; }
+  // The deepest Z the programmed point of the tool reaches, in millimetres;
+  // none before the first toolpath and after one that failed.
+  std::optional<double> deepestZ() const { return deepestZ_; }
   const ToolpathParameters& parameters() const { return job_.parameters; }
   // The posted program read back and compared with the toolpath; not read
   // before the first generation and after a failed one.
@@ -87,4 +90,5 @@ class GenerationDriver {
   ToolpathPicture picture_;
   std::vector<readback::ToolMove> plannedPath_;
   readback::ReadBackReport readBack_;
+  std::optional<double> deepestZ_;
 };

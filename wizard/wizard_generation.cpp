@@ -1,5 +1,10 @@
 #include "wizard/wizard_generation.h"
 
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+
 #include "app/control_ids.h"
 #include "app/field_reading.h"
 #include "app/form_model.h"
@@ -14,15 +19,51 @@
 #include "output/program_name_check.h"
 #include "output/read_back_text.h"
 #include "output/toolpath_picture.h"
+#include "output/written_program_name.h"
 #include "thread/thread_dimensions.h"
+#include "toolpath/hole_depth.h"
 #include "toolpath/parameter_derivation.h"
 #include "toolpath/thread_mill_toolpath.h"
+#include "util/units.h"
 #include "wizard/wizard_toolpath_inputs.h"
 
 namespace {
 
 double numberIn(const FormModel& form, int id) {
   return fieldValue(form, id, false, false);
+}
+
+// A shipped picture is a few kilobytes; anything near this is not one.
+constexpr std::uintmax_t kMaximumSheetImageBytes = 1 << 20;
+
+// The picture's bytes, or none when the file is missing, unreadable or too
+// large: the sheet is complete without it.
+SheetImage readSheetImage(const std::filesystem::path& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error || size > kMaximumSheetImageBytes) {
+    return {};
+  }
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    return {};
+  }
+  return {"image/png",
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+}
+
+// A minimum is rounded up to the shown resolution, never down: a hole drilled
+// to the shown depth is deep enough.
+std::string depthText(double millimetres, bool metricTool) {
+  const double perMillimetre = metricTool ? 100.0 : 10000.0 / kMillimetresPerInch;
+  const double roundedUp = std::ceil(millimetres * perMillimetre - 1e-6) / perMillimetre;
+  return formatToolLength(roundedUp, false, metricTool);
+}
+
+// A length in the unit of the program, where the control reads it.
+std::string programLengthText(double millimetres, bool metricOutput) {
+  return metricOutput ? formatNumber(millimetres, false, 3) + " mm"
+                      : formatNumber(millimetres / kMillimetresPerInch, false, 4) + " in";
 }
 
 }  // namespace
@@ -112,14 +153,28 @@ SetupSheet WizardGeneration::setupSheet() const {
   const bool metricTool = tool.is_metric;
 
   SetupSheet sheet;
-  sheet.programName = trimmed(form.text(ctl::kProgramName));
+  sheet.ncCode = form.text(ctl::kNcCode);
+  if (!sheet.ncCode.empty()) {
+    sheet.readBack = readBackSummary(driver_.readBack());
+    sheet.readBackWarns = readBackWarns(driver_.readBack());
+  }
+  // The operator finds the program on the control by the name it gives
+  // itself; a control whose program names none keeps the typed name.
+  sheet.programName = writtenProgramName(sheet.ncCode);
+  if (sheet.programName.empty()) {
+    sheet.programName = trimmed(form.text(ctl::kProgramName));
+  }
   sheet.threadType = form.chosenEntryText(ctl::kThreadType);
-  sheet.diameter = formatToolLength(page_.thread.spec.nominal_diameter_mm, !metricTool, metricTool);
+  sheet.diameter = formatToolLength(page_.thread.spec.nominal_diameter_mm, false, metricTool);
   sheet.pitch = form.chosenEntryText(ctl::kPitch);
+  sheet.external = parameters.external;
   sheet.internalExternal = form.chosenEntryText(ctl::kInternalExternal);
   sheet.hand = form.chosenEntryText(ctl::kHand);
   sheet.threadLength = formatToolLength(parameters.depth, false, metricTool);
-  sheet.drillHole = formatToolLength(numberIn(form, ctl::kDrillHole), true, metricTool);
+  // The field holds inches for an inch threadmill ("0.4252 in"): read as
+  // millimetres it would shrink by 25.4 on the sheet.
+  sheet.drillHole =
+      formatToolLength(fieldValue(form, ctl::kDrillHole, false, true), false, metricTool);
   sheet.productName = tool.product_name;
   sheet.bodyName = tool.body_name;
   sheet.insertOrEdp = tool.body_indexable ? tool.insert_name : tool.edp_number;
@@ -127,7 +182,7 @@ SetupSheet WizardGeneration::setupSheet() const {
 
   sheet.cuttingSpeed = numberIn(form, ctl::kCuttingSpeed);
   sheet.feedPerTooth = numberIn(form, ctl::kFeedPerTooth);
-  sheet.passType = form.chosenEntryText(ctl::kPassType);
+  sheet.stairs = parameters.toolRows > 0.0;
   sheet.climbConventional = form.chosenEntryText(ctl::kClimbConventional);
   sheet.passCountEntry = form.chosenEntryText(ctl::kPassCount);
   sheet.passCount = parameters.passCount;
@@ -137,15 +192,35 @@ SetupSheet WizardGeneration::setupSheet() const {
   sheet.cncType = form.chosenEntryText(ctl::kCncType);
   sheet.radiusCompensation = form.choice(ctl::kRadiusCompensation) > 0;
   sheet.cycleTimeSeconds = driver_.cycleTime();
+  sheet.material = form.chosenEntryText(ctl::kMaterial);
 
   sheet.gaugeTool = tool.gauge_diameter > 0.0;
   sheet.className = form.chosenEntryText(ctl::kClass);
   sheet.fitPercent = numberIn(form, parameters.external ? ctl::kFitExternal : ctl::kFitInternal);
   sheet.commentRprg = parameters.commentRprg;
   sheet.classOnlyInComment = !parameters.external && !parameters.radiusCompensation;
-  sheet.ncCode = form.text(ctl::kNcCode);
+
+  if (!parameters.external && driver_.deepestZ()) {
+    sheet.minimumHoleDepth =
+        depthText(minimumHoleDepth(parameters, *driver_.deepestZ()), metricTool);
+  }
+  // With compensation the control offsets the contour by its D register: the
+  // RPRG entered there makes the thread of the chosen fit.
+  if (parameters.radiusCompensation && parameters.commentRprg > 0.0) {
+    sheet.offsetWord = "D" + std::to_string(parameters.diameterOffset);
+    sheet.offsetValue = programLengthText(parameters.commentRprg, parameters.metricOutput);
+    sheet.toolRadius = programLengthText(tool.dc / 2.0, parameters.metricOutput);
+  }
+
   if (driver_.picture().helixRuns > 0) {
-    sheet.toolpathSvg = pictureSvg(driver_.picture());
+    ToolpathPicture picture = driver_.picture();
+    picture.top.title = translateText8(picture.top.title);
+    picture.side.title = translateText8(picture.side.title);
+    sheet.toolpathSvg = pictureSvg(picture);
+  }
+  if (!paths_.picturesFolder.empty()) {
+    sheet.topLogo = readSheetImage(paths_.picturesFolder / "setup_sheet_top.png");
+    sheet.bottomLogo = readSheetImage(paths_.picturesFolder / "setup_sheet_bottom.png");
   }
   return sheet;
 }

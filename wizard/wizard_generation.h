@@ -19,6 +19,9 @@ struct WizardHooks;
 struct WizardGenerationPaths {
   std::filesystem::path postFolder;   // the "*.cps" configurations
   std::filesystem::path postProgram;  // the post processor
+  // The setup sheet's header and footer pictures; a sheet without them is
+  // still complete.
+  std::filesystem::path picturesFolder;
   std::filesystem::path temporaryRoot = userTemporaryFolder();
 };
 

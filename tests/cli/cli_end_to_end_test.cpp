@@ -50,9 +50,11 @@ TEST(CliEndToEnd, GeneratesTheProgramAndEveryRequestedFile) {
   EXPECT_FALSE(folder.read("job.cnc").empty());
 
   const std::string sheet = folder.read("job.html");
-  EXPECT_TRUE(contains(sheet, "<title>4711</title>"));
+  // The sheet names the program as the program names itself.
+  EXPECT_TRUE(contains(sheet, "<title>O4711</title>"));
   EXPECT_TRUE(contains(sheet, "<td>Thread Type</td><td>: M ( Metric )</td>"));
   EXPECT_TRUE(contains(sheet, "<td>CNC Type</td><td>: FANUC</td>"));
+  EXPECT_TRUE(contains(sheet, "<p><b>Read back: follows the toolpath within 0.0")) << sheet;
   // An internal thread without compensation: the sheet says the class does
   // not change the cut.
   EXPECT_TRUE(contains(sheet, "class and fit do not change the cut")) << sheet;
@@ -314,7 +316,10 @@ TEST(CliEndToEnd, PictureOfTheToolpathInItsFileAndTheSetupSheet) {
   EXPECT_EQ(svg.rfind("<svg xmlns=\"http://www.w3.org/2000/svg\"", 0), 0u) << svg.substr(0, 80);
   EXPECT_TRUE(contains(svg, "Top view"));
   EXPECT_TRUE(contains(svg, "<polyline"));
-  EXPECT_TRUE(contains(folder.read("job.html"), svg));
+  // In the page the svg element takes its namespace from HTML, not from a web address.
+  std::string inPage = svg;
+  inPage.erase(4, std::string(" xmlns=\"http://www.w3.org/2000/svg\"").size());
+  EXPECT_TRUE(contains(folder.read("job.html"), inPage));
 }
 
 // A control without radius compensation is refused on the Format Output page, before

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/control_ids.h"
+#include "app/language.h"
 #include "app/recording_ui.h"
 #include "gui/window_wizard.h"
 #include "scratch_folder.h"
@@ -129,6 +130,7 @@ class NcCodePage : public ::testing::Test {
     wizard_.form().setText(ctl::kNcCode, "%\nO1001\nG0 X0.\nM30\n%\n");
     startUpMessages_ = ui_.messages().size();
   }
+  ~NcCodePage() override { setCurrentLanguage(0); }
 
   // The boxes shown since start-up.
   std::vector<RecordingUi::Message> messages() const {
@@ -182,15 +184,45 @@ TEST_F(NcCodePage, SaveWritesBothFilesRemembersAndOpensThem) {
   EXPECT_EQ(store_.getText("last_file", ""), program);
   EXPECT_EQ(contentOf(program), "%\nO1001\nG0 X0.\nM30\n%\n");
   const std::string sheet = contentOf(program + ".html");
-  EXPECT_NE(sheet.find("<title>1001</title>"), std::string::npos);
+  // The sheet names the program as the program names itself.
+  EXPECT_NE(sheet.find("<title>O1001</title>"), std::string::npos);
   EXPECT_NE(sheet.find("G0 X0."), std::string::npos);
   EXPECT_EQ(ui_.openedDocuments(), (std::vector<std::string>{program + ".html", program}));
-  EXPECT_TRUE(messages().empty());
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].kind, RecordingUi::MessageKind::Information);
+  EXPECT_EQ(messages()[0].text, "The NC program and its setup sheet were saved:\n" + program +
+                                    "\n" + program + ".html");
 
   // The next save proposes the folder and extension of this one.
   saveNcCode(wizard_.form(), ui_, store_, wizard_.generation());
   ASSERT_EQ(ui_.saveDialogs().size(), 2u);
   EXPECT_EQ(ui_.saveDialogs()[1].initialPath, (folder.path() / "1001").string());
+}
+
+TEST_F(NcCodePage, SaveConfirmsInTheLanguageOfTheWindow) {
+  setCurrentLanguage(languageIndexOfCode("de"));
+  const ScratchFolder folder;
+  const std::string program = (folder.path() / "1001.nc").string();
+  ui_.queueSaveFileName(program);
+  EXPECT_TRUE(saveNcCode(wizard_.form(), ui_, store_, wizard_.generation()));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].text, "Das NC-Programm und sein Einrichteblatt wurden gespeichert:\n" +
+                                    program + "\n" + program + ".html");
+}
+
+// Only a save that wrote both files says so: a sheet that could not be
+// written is reported instead.
+TEST_F(NcCodePage, ASheetThatCannotBeWrittenIsReportedNotConfirmed) {
+  const ScratchFolder folder;
+  const auto program = folder.path() / "1001.TXT";
+  std::filesystem::create_directory(setupSheetPath(program));
+  writeFile(setupSheetPath(program) / "kept", "kept");
+  ui_.queueSaveFileName(program.string());
+  EXPECT_TRUE(saveNcCode(wizard_.form(), ui_, store_, wizard_.generation()));
+  ASSERT_EQ(messages().size(), 1u);
+  EXPECT_EQ(messages()[0].kind, RecordingUi::MessageKind::Error);
+  EXPECT_NE(messages()[0].text.find(setupSheetPath(program).string()), std::string::npos);
+  EXPECT_EQ(ui_.openedDocuments(), (std::vector<std::string>{program.string()}));
 }
 
 TEST_F(NcCodePage, AFailedSaveIsReportedKeepsTheOldFileAndOpensNothingStale) {

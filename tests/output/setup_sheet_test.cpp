@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "app/compensation_note.h"
+#include "app/language_table.h"
+#include "output/data_uri.h"
 #include "output/html_text.h"
 
 namespace {
@@ -28,13 +32,13 @@ SetupSheet sampleSheet() {
   sheet.insertOrEdp = "70112";
   sheet.toolDiameterMm = 7.9;
   sheet.cuttingSpeed = 119.6;
-  sheet.feedPerTooth = 0.052;
-  sheet.passType = "Continuous";
+  sheet.feedPerTooth = 0.075;
   sheet.climbConventional = "Climb Milling";
   sheet.passCountEntry = "1";
   sheet.cncType = "FANUC";
   sheet.radiusCompensation = true;
   sheet.cycleTimeSeconds = 125;
+  sheet.material = "Alloy Steel";
   sheet.className = "6H";
   sheet.fitPercent = 75;
   sheet.commentRprg = 0.1234;
@@ -62,9 +66,9 @@ TEST(SetupSheet, SummaryHasTwelveRowsWithTheirValues) {
   const std::string html = render(sampleSheet());
   const std::vector<std::string> rows = {
       "<tr><td>Program No</td><td>: 1001</td><td>&nbsp;&nbsp;&nbsp;</td>"
-      "<td>Cutting Speed</td><td>: 120 m/min</td></tr>\n",
+      "<td>Cutting Speed</td><td>: 119.6 m/min</td></tr>\n",
       "<tr><td>Thread Type</td><td>: M ( Metric )</td><td>&nbsp;&nbsp;&nbsp;</td>"
-      "<td>Feed</td><td>: 0.05 mm/tooth</td></tr>\n",
+      "<td>Feed</td><td>: 0.075 mm/tooth</td></tr>\n",
       "<tr><td>Diameter ( D )</td><td>: 10 mm</td><td>&nbsp;&nbsp;&nbsp;</td>"
       "<td>Pass Type</td><td>: Continuous</td></tr>\n",
       "<tr><td>Pitch ( P )</td><td>: 1.5</td><td>&nbsp;&nbsp;&nbsp;</td>"
@@ -81,13 +85,160 @@ TEST(SetupSheet, SummaryHasTwelveRowsWithTheirValues) {
       "<td>Use radius compensation</td><td>: Yes</td></tr>\n",
       "<tr><td>Insert / EDP</td><td>: 70112</td><td>&nbsp;&nbsp;&nbsp;</td>"
       "<td>Cutting time</td><td>: 2:05</td></tr>\n",
-      "<tr><td>Tool Diameter</td><td>: 7.90 mm</td></table><br>\n",
+      "<tr><td>Tool Diameter</td><td>: 7.90 mm</td><td>&nbsp;&nbsp;&nbsp;</td>"
+      "<td>Workpiece Material</td><td>: Alloy Steel</td></tr>\n</table><br>\n",
   };
   std::size_t previous = 0;
   for (const auto& row : rows) {
     const std::size_t at = html.find(row, previous);
     EXPECT_NE(at, std::string::npos) << row;
     previous = at == std::string::npos ? previous : at;
+  }
+}
+
+// The drill hole line of an internal thread is the stock diameter of an
+// external one; the pass type shows stairs only where the toolpath cuts them.
+struct KindCase {
+  bool external;
+  bool stairs;
+  const char* holeLabel;
+  const char* passType;
+};
+
+class SetupSheetKinds : public ::testing::TestWithParam<KindCase> {};
+
+TEST_P(SetupSheetKinds, NameTheHoleOrStockAndTheCutPassType) {
+  SetupSheet sheet = sampleSheet();
+  sheet.external = GetParam().external;
+  sheet.stairs = GetParam().stairs;
+  const std::string html = render(sheet);
+  EXPECT_TRUE(contains(html, std::string("<td>") + GetParam().holeLabel + "</td><td>: 8.5 mm</td>"))
+      << html;
+  const char* other = GetParam().external ? "Drill Hole Diameter" : "Stock Diameter";
+  EXPECT_FALSE(contains(html, other));
+  EXPECT_TRUE(contains(html, std::string("<td>Pass Type</td><td>: ") + GetParam().passType));
+}
+
+INSTANTIATE_TEST_SUITE_P(InternalAndExternal, SetupSheetKinds,
+                         ::testing::Values(KindCase{false, false, "Drill Hole Diameter",
+                                                    "Continuous"},
+                                           KindCase{false, true, "Drill Hole Diameter", "Stairs"},
+                                           KindCase{true, false, "Stock Diameter", "Continuous"},
+                                           KindCase{true, true, "Stock Diameter", "Stairs"}));
+
+TEST(SetupSheet, ChosenValuesAreShownAsChosen) {
+  const std::pair<double, const char*> feeds[] = {
+      {0.075, "0.075"}, {0.1, "0.1"}, {0.05625, "0.05625"}, {120.0, "120"}, {0.0, "0"}};
+  for (const auto& [value, text] : feeds) {
+    EXPECT_EQ(formatChosenValue(value, 5), text) << value;
+  }
+  EXPECT_EQ(formatChosenValue(119.6, 3), "119.6");
+  EXPECT_EQ(formatChosenValue(-0.00001, 3), "0");
+}
+
+// What the operator sets up before the run, each line only when it applies.
+TEST(SetupSheet, MachineSetupShowsHoleDepthAndTheOffsetToSet) {
+  SetupSheet sheet = sampleSheet();
+  EXPECT_FALSE(contains(render(sheet), "Minimum hole depth"));
+  EXPECT_FALSE(contains(render(sheet), "D value to set"));
+
+  sheet.minimumHoleDepth = "17.25 mm";
+  sheet.offsetWord = "D12";
+  sheet.offsetValue = "3.854 mm";
+  sheet.toolRadius = "3.950 mm";
+  const std::string html = render(sheet);
+  EXPECT_TRUE(contains(html, "<tr><td>Minimum hole depth</td><td>: 17.25 mm</td></tr>"));
+  EXPECT_TRUE(
+      contains(html, "<tr><td>D value to set ( D12 )</td><td>: 3.854 mm ( RPRG )</td></tr>"));
+  EXPECT_TRUE(contains(html, "<tr><td>Tool radius</td><td>: 3.950 mm</td></tr>"));
+
+  // An external thread needs no hole; without compensation no D is called.
+  sheet.minimumHoleDepth.clear();
+  sheet.offsetWord.clear();
+  const std::string none = render(sheet);
+  EXPECT_FALSE(contains(none, "Minimum hole depth"));
+  EXPECT_FALSE(contains(none, "D value to set"));
+  EXPECT_FALSE(contains(none, "Tool radius"));
+}
+
+// The sheet prints on a machine without a network: its pictures are inside
+// it and nothing in it names a web address.
+TEST(SetupSheet, PicturesTravelInsideTheSheet) {
+  SetupSheet sheet = sampleSheet();
+  sheet.topLogo = {"image/png", "\x89PNG top"};
+  sheet.bottomLogo = {"image/png", "\x89PNG bottom"};
+  sheet.toolpathSvg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\"><line/></svg>";
+  const std::string html = render(sheet);
+
+  const std::string top = "<img src=\"" + dataUri("image/png", "\x89PNG top") + "\">";
+  const std::string bottom = "<img src=\"" + dataUri("image/png", "\x89PNG bottom") + "\">";
+  ASSERT_TRUE(contains(html, top));
+  ASSERT_TRUE(contains(html, bottom));
+  EXPECT_LT(html.find(top), html.find("Program No"));
+  EXPECT_GT(html.find(bottom), html.find("M30"));
+  EXPECT_TRUE(contains(html, "<svg width=\"10\"><line/></svg>"));
+  EXPECT_FALSE(contains(html, "http://"));
+  EXPECT_FALSE(contains(html, "https://"));
+  EXPECT_EQ(html.rfind("<!DOCTYPE html>\n", 0), 0u);
+
+  // Without the picture files the sheet is complete, only without pictures.
+  sheet.topLogo = {};
+  sheet.bottomLogo = {};
+  const std::string bare = render(sheet);
+  EXPECT_FALSE(contains(bare, "<img"));
+  EXPECT_TRUE(contains(bare, "M30"));
+}
+
+TEST(DataUri, EncodesEveryByteInBase64) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", ""},        {"M", "TQ=="},        {"Ma", "TWE="},
+      {"Man", "TWFu"}, {"\xff\xfe", "//4="}, {std::string("\0\x10\x83", 3), "ABCD"},
+  };
+  for (const auto& [bytes, base64] : cases) {
+    EXPECT_EQ(dataUri("image/png", bytes), "data:image/png;base64," + base64) << base64;
+  }
+}
+
+// Every label of the sheet comes from the language table, with a text in
+// each of the twelve languages.
+TEST(SetupSheet, EveryLabelHasAllTwelveTranslations) {
+  SetupSheet sheet = sampleSheet();
+  sheet.minimumHoleDepth = "17.25 mm";
+  sheet.offsetWord = "D1";
+  sheet.offsetValue = "3.854 mm";
+  sheet.toolRadius = "3.950 mm";
+  sheet.passCount = 4;
+  sheet.classOnlyInComment = true;
+  std::set<std::string> keys;
+  const auto recording = [&keys](std::string_view key) {
+    keys.emplace(key);
+    return std::string(key);
+  };
+  for (const bool external : {false, true}) {
+    for (const bool stairs : {false, true}) {
+      for (const bool compensation : {false, true}) {
+        sheet.external = external;
+        sheet.stairs = stairs;
+        sheet.radiusCompensation = compensation;
+        renderSetupSheet(sheet, recording);
+      }
+    }
+  }
+  ASSERT_GT(keys.size(), 30u);
+
+  std::map<std::string, const LanguageRow*> table;
+  for (std::size_t row = kLanguageTableRows - 1; row-- > 2;) {
+    if (kLanguageTable[row][0] != nullptr) {
+      table[kLanguageTable[row][0]] = &kLanguageTable[row];  // the first row of a key counts
+    }
+  }
+  for (const std::string& key : keys) {
+    const auto found = table.find(key);
+    ASSERT_NE(found, table.end()) << key;
+    for (std::size_t language = 0; language < kLanguageCount; ++language) {
+      const char* text = (*found->second)[language];
+      EXPECT_TRUE(text != nullptr && *text != '\0') << key << " in language " << language;
+    }
   }
 }
 
@@ -147,6 +298,22 @@ TEST(SetupSheet, SaysWhenTheClassDoesNotChangeTheCut) {
   // A pipe-thread tool shows no class to begin with.
   sheet.gaugeTool = true;
   EXPECT_FALSE(contains(render(sheet), note));
+}
+
+TEST(SetupSheet, SaysWhatTheReadBackFoundBeforeTheProgramAWarningInRed) {
+  SetupSheet sheet = sampleSheet();
+  EXPECT_FALSE(contains(render(sheet), "Read back"));
+  sheet.readBack = "Read back: follows the toolpath within 0.0004 mm";
+  std::string html = render(sheet);
+  ASSERT_EQ(count(html, sheet.readBack), 1u);
+  EXPECT_LT(html.find(sheet.readBack), html.find("M30"));
+  EXPECT_FALSE(contains(html, "#c00000"));
+  sheet.readBack =
+      "Warning: read back, line 7 feeds at 330.0 mm/min where the toolpath feeds at "
+      "300.0 mm/min.";
+  sheet.readBackWarns = true;
+  html = render(sheet);
+  EXPECT_TRUE(contains(html, "<font color=\"#c00000\">" + sheet.readBack));
 }
 
 struct SplitCase {

@@ -141,3 +141,36 @@ def banner_indexable():
     svg.circle(420, 150, 7, fill=k.INSERT_DARK, stroke=k.INK)
     svg.circle(420, 150, 3, fill=k.INK)
     return svg
+
+
+# Setup sheet ------------------------------------------------------------------
+
+SHEET_W, SHEET_TOP_H, SHEET_BOTTOM_H = 720, 80, 40
+
+
+def setup_sheet_top():
+    """The head of the printed setup sheet: the product on the left, the tool
+    maker's badge on the right, dark ink on paper so that it prints legibly in
+    black and white too."""
+    svg = k.Svg(SHEET_W, SHEET_TOP_H, background=None, title="Setup sheet header")
+    svg.rect(1, 1, SHEET_W - 2, SHEET_TOP_H - 2, fill=WHITE, stroke=k.DARK_BLUE, width=2, rx=8)
+    helix_mark(svg, 42, 40, 26, colour=k.DARK_BLUE)
+    svg.text(84, 50, "Velk", size=30, anchor="start", weight="bold", fill=k.DARK_BLUE)
+    svg.text(152, 50, "Helicor", size=30, anchor="start", weight="normal", fill=k.DARK_BLUE)
+    svg.rect(SHEET_W - 56, 18, 44, 44, fill=k.SILVER, stroke=k.DARK_BLUE, width=2, rx=7)
+    svg.polygon([(SHEET_W - 49, 26), (SHEET_W - 40, 26), (SHEET_W - 34, 43), (SHEET_W - 28, 26),
+                 (SHEET_W - 19, 26), (SHEET_W - 30, 54), (SHEET_W - 38, 54)], fill=k.DARK_BLUE)
+    return svg
+
+
+def setup_sheet_bottom():
+    """The foot of the printed setup sheet: the tool maker's mark."""
+    svg = k.Svg(SHEET_W, SHEET_BOTTOM_H, background=None, title="Setup sheet footer")
+    svg.line(0, 2, SHEET_W, 2, k.DARK_BLUE, 2)
+    svg.rect(SHEET_W / 2 - 80, 10, 22, 22, fill=k.SILVER, stroke=k.DARK_BLUE, width=1.2, rx=4)
+    svg.polygon([(SHEET_W / 2 - 76.5, 14), (SHEET_W / 2 - 72, 14), (SHEET_W / 2 - 69, 22.5),
+                 (SHEET_W / 2 - 66, 14), (SHEET_W / 2 - 61.5, 14), (SHEET_W / 2 - 67, 28),
+                 (SHEET_W / 2 - 71, 28)], fill=k.DARK_BLUE)
+    svg.text(SHEET_W / 2 - 50, 28, "Velk Tools", size=16, anchor="start",
+             weight="bold", fill=k.DARK_BLUE)
+    return svg

@@ -120,6 +120,12 @@ def entries():
     out.append(("icon", "program_icon_small.svg", brand.program_icon_small(),
                 [(f"pictures/program_icon_{n}.png", n, n) for n in (32, 24, 16)],
                 "the program icon at small sizes"))
+    out.append(("sheet", "setup_sheet_top.svg", brand.setup_sheet_top(),
+                [("pictures/setup_sheet_top.png", brand.SHEET_W, brand.SHEET_TOP_H)],
+                "setup sheet, embedded at the top"))
+    out.append(("sheet", "setup_sheet_bottom.svg", brand.setup_sheet_bottom(),
+                [("pictures/setup_sheet_bottom.png", brand.SHEET_W, brand.SHEET_BOTTOM_H)],
+                "setup sheet, embedded at the bottom"))
     for n, svg in enumerate((brand.banner_solid(), brand.banner_taper(),
                              brand.banner_indexable()), start=1):
         out.append(("banners", f"banner_{n}.svg", svg,
