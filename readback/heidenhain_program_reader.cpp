@@ -43,6 +43,9 @@ std::optional<double> valueAfter(const std::string& token, std::string_view addr
   return value;
 }
 
+// More turns than a thread ever needs: the toolpath refuses above 1000.
+constexpr double kMostDegrees = 1000.0 * 360.0;
+
 class HeidenhainReader {
  public:
   ProgramMoves read(std::string_view program) {
@@ -207,6 +210,9 @@ class HeidenhainReader {
     }
     if (!angleDegrees || !turn) {
       throw ProgramError(line, "CP needs IPA and DR");
+    }
+    if (std::abs(*angleDegrees) > kMostDegrees) {
+      throw ProgramError(line, "a helix of more than 1000 turns is not read");
     }
     if (*angleDegrees * *turn <= 0.0) {
       throw ProgramError(line, "the sign of IPA and the direction DR disagree");

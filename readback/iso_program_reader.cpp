@@ -13,6 +13,9 @@
 namespace readback {
 namespace {
 
+// More turns than a thread ever needs: the toolpath refuses above 1000.
+constexpr double kMostTurns = 1000.0;
+
 enum class Motion { None, Rapid, Linear, Clockwise, CounterClockwise };
 
 struct BlockValues {
@@ -287,7 +290,7 @@ class IsoReader {
   }
 
   static int wholeCount(double value, int least, int line, const char* address) {
-    if (value != std::floor(value) || value < least || value > 100000.0) {
+    if (value != std::floor(value) || value < least || value > kMostTurns) {
       throw ProgramError(line, std::string(address) + " must be a whole number of turns");
     }
     return static_cast<int>(value);

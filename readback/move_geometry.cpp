@@ -51,8 +51,18 @@ double distanceToArc(const ToolMove& arc, const Point3& p) {
   } else if (arc.sweepRadians < 0.0 && offset > 0.0) {
     offset -= kTwoPi;
   }
+  // Of the passages, the one at the point's height and its neighbours: a
+  // helix of many turns has one passage near any point.
+  const double turnsAll = std::abs(arc.sweepRadians) / kTwoPi;
+  const double rise = arc.end.z - arc.start.z;
+  const double heightShare = rise != 0.0 ? std::clamp((p.z - arc.start.z) / rise, 0.0, 1.0) : 0.0;
+  const double nearestTurn = std::floor(heightShare * turnsAll);
   const double step = arc.sweepRadians > 0.0 ? kTwoPi : -kTwoPi;
-  for (double turned = offset; std::abs(turned) <= std::abs(arc.sweepRadians); turned += step) {
+  for (double k = std::max(0.0, nearestTurn - 1.0); k <= nearestTurn + 1.0; ++k) {
+    const double turned = offset + step * k;
+    if (std::abs(turned) > std::abs(arc.sweepRadians)) {
+      break;
+    }
     best = std::min(best, distance(pointAlong(arc, turned / arc.sweepRadians), p));
   }
   return best;

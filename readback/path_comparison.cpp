@@ -69,10 +69,22 @@ class OrderedMatcher {
   std::size_t cursor_ = 0;
 };
 
-int sampleCount(const ToolMove& move) {
-  const double bySpacing = std::ceil(pathLength(move) / kSampleSpacingMm);
+// A path of kilometres (a wrong pole, a missing decimal point) is sampled more
+// coarsely: it strays by far more than the spacing anyway.
+constexpr double kMostSamples = 400000.0;
+
+double sampleSpacing(const std::vector<ToolMove>& path) {
+  double total = 0.0;
+  for (const ToolMove& move : path) {
+    total += pathLength(move);
+  }
+  return std::max(kSampleSpacingMm, total / kMostSamples);
+}
+
+int sampleCount(const ToolMove& move, double spacingMm) {
+  const double bySpacing = std::ceil(pathLength(move) / spacingMm);
   const double byAngle = std::ceil(std::abs(move.sweepRadians) / kSampleAngleRadians);
-  return static_cast<int>(std::clamp(std::max(bySpacing, byAngle), 1.0, 100000.0));
+  return static_cast<int>(std::clamp(std::max(bySpacing, byAngle), 1.0, kMostSamples));
 }
 
 bool feedsDiffer(const ToolMove& read, const ToolMove& planned);
@@ -89,9 +101,10 @@ struct Farthest {
 Farthest farthestPoint(const std::vector<ToolMove>& from, const std::vector<ToolMove>& to) {
   OrderedMatcher matcher(to);
   Farthest farthest;
+  const double spacingMm = sampleSpacing(from);
   for (std::size_t i = 0; i < from.size(); ++i) {
     // An even count, so that one sample is the move's middle.
-    const int n = 2 * ((sampleCount(from[i]) + 1) / 2);
+    const int n = 2 * ((sampleCount(from[i], spacingMm) + 1) / 2);
     for (int k = i == 0 ? 0 : 1; k <= n; ++k) {
       const Match m = matcher.nearest(pointAlong(from[i], static_cast<double>(k) / n));
       if (m.distance > farthest.distance) {

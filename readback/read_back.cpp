@@ -1,5 +1,7 @@
 #include "readback/read_back.h"
 
+#include <cmath>
+
 #include "readback/cutter_compensation.h"
 #include "readback/heidenhain_program_reader.h"
 #include "readback/iso_program_reader.h"
@@ -21,6 +23,18 @@ void toPlanarFeeds(std::vector<ToolMove>& path) {
   }
 }
 
+// Arcs through their own centre, offsets of spirals that shrink to nothing:
+// a path the control could not follow either, refused rather than measured.
+void requireFinite(const std::vector<ToolMove>& path) {
+  for (const ToolMove& move : path) {
+    if (!isFinite(move.start) || !isFinite(move.end) || !isFinite(move.centre) ||
+        !std::isfinite(move.sweepRadians) || !std::isfinite(move.feedMmPerMin) ||
+        !std::isfinite(pathLength(move))) {
+      throw ProgramError(move.line, "the tool centre's path cannot be followed here");
+    }
+  }
+}
+
 }  // namespace
 
 ToolCentrePath readToolCentrePath(std::string_view program, const ReadBackControl& control) {
@@ -30,6 +44,7 @@ ToolCentrePath readToolCentrePath(std::string_view program, const ReadBackContro
   if (control.compositeArcFeed) {
     toPlanarFeeds(path.moves);
   }
+  requireFinite(path.moves);
   return path;
 }
 

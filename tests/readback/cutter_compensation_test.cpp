@@ -108,4 +108,14 @@ TEST(CutterCompensation, CompositeFeedOfAHelixIsTakenBackToThePlane) {
   EXPECT_NEAR(path.moves.back().feedMmPerMin, 100.0 * planar / std::hypot(planar, 5.0), 1e-9);
 }
 
+TEST(CutterCompensation, AnArcEndingOnItsCentreIsRefusedNotMeasured) {
+  // Found by fuzzing: the offset of a spiral that ends on its own centre has no direction.
+  const std::string program =
+      "G21\nG0 X-2.468 Y3.158 Z0\nG41 G0 X-2.296 Y-0.138\nG1 Z-1 F500\n"
+      "G3 X3 Y0 Z-1 I2.646 J0.138\nX6 I-3 J0\nX3 Y0 I-3 J0\nG40 G0 X-2.468 Y-3.158\n";
+  const readback::ReadBackReport report = readback::readBack(program, {2.3, false}, {ToolMove{}});
+  EXPECT_FALSE(report.read);
+  EXPECT_EQ(report.deviationLine, 7) << report.problem;
+}
+
 }  // namespace

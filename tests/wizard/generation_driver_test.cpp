@@ -245,3 +245,43 @@ INSTANTIATE_TEST_SUITE_P(Minutes, CycleTime,
                                            CycleTimeCase{0.49 / 60.0, 1.0}));
 
 }  // namespace
+
+// The posted program is read back against the tool centre's planned path (here a rapid to
+// the origin and a feed of 100 mm along X at 100 mm/min).
+struct ReadBackCase {
+  std::string name;
+  std::string program;
+  bool read;
+  bool follows;
+  int line;  // named by the report when the program does not follow
+};
+
+class GenerationReadBack : public GenerationDriverTest,
+                           public ::testing::WithParamInterface<ReadBackCase> {};
+
+TEST_P(GenerationReadBack, ComparesTheProgramWithThePlannedPath) {
+  const ReadBackCase& c = GetParam();
+  post_.answer.text = c.program;
+  ASSERT_TRUE(driver_.generate(false).succeeded);
+  const readback::ReadBackReport& report = driver_.readBack();
+  EXPECT_EQ(report.read, c.read) << report.problem;
+  EXPECT_EQ(report.withinLimit(), c.follows) << report.maxDeviationMm;
+  if (!c.follows) {
+    EXPECT_EQ(report.feedLine != 0 ? report.feedLine : report.deviationLine, c.line);
+  }
+
+  // A failed generation leaves no report of an earlier program.
+  toolpath_.fails = true;
+  EXPECT_FALSE(driver_.generate(false).succeeded);
+  EXPECT_FALSE(driver_.readBack().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Programs, GenerationReadBack,
+    ::testing::Values(
+        ReadBackCase{"Follows", "G21 G90\nG0 X0 Y0 Z0\nG1 X100 F100\nM30\n", true, true, 0},
+        ReadBackCase{"Strays", "G21 G90\nG0 X0 Y0 Z0\nG1 X100 Y0.1 F100\nM30\n", true, false, 3},
+        ReadBackCase{"FeedsSlower", "G21 G90\nG0 X0 Y0 Z0\nG1 X100 F90\nM30\n", true, false, 3},
+        ReadBackCase{"MakesNoMove", "O1001\nM30\n", false, false, 0},
+        ReadBackCase{"Unreadable", "G21 G90\nG0 X0 Y0 Z0\nG18 G1 X100 F100\n", false, false, 3}),
+    [](const ::testing::TestParamInfo<ReadBackCase>& param) { return param.param.name; });
