@@ -156,6 +156,10 @@ std::optional<InputProblem> checkOutputPageNumbers(const FormModel& form) {
     }
   }
   for (int id : {ctl::kToolNumber, ctl::kLengthOffset, ctl::kDiameterOffset}) {
+    // A field the control does not use cannot be corrected by the user, nor does it matter.
+    if (!form.control(id).enabled) {
+      continue;
+    }
     const double number = valueOf(form, id);
     if (!isNumberText(eightBitText(form.text(id)), kNoUnits) || number < 0 ||
         number != std::floor(number)) {

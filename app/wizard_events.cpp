@@ -117,10 +117,12 @@ void WizardController::selectionChanged(int id) {
       runHook(hooks_.computePassData);
       break;
     case ctl::kRadiusCompensation:
+      offerOffsetNumbers();
       updatePictureIndex();
       updateCompensationNote();
       break;
     case ctl::kCncType:
+      fitOutputPageToControl();
       updateCompensationNote();
       break;
     case ctl::kPassType:

@@ -346,22 +346,17 @@ TEST_F(WizardWindow, AJobRefusedAfterASuccessLeavesNothingToCopyOrSave) {
   EXPECT_TRUE(widget<QPushButton>(ctl::kCopy)->isEnabled());
   EXPECT_TRUE(widget<QPushButton>(ctl::kSave)->isEnabled());
 
-  // Grbl has no radius compensation: the Format Output page says so, and Next refuses it.
+  // FANUC takes only program numbers: Next refuses a name and stays on the page.
   controller().prevClicked();
   EXPECT_TRUE(widget<QPlainTextEdit>(ctl::kNcCode)->toPlainText().isEmpty());
-  form().chooseEntryByText(ctl::kCncType, "Grbl");
+  form().chooseEntryByText(ctl::kCncType, "FANUC");
   controller().selectionChanged(ctl::kCncType);
-  form().setChoice(ctl::kRadiusCompensation, 1);
-  controller().selectionChanged(ctl::kRadiusCompensation);
-  const std::string refusal =
-      "Grbl has no radius compensation (G41/G42): choose \"No ( Tool Tip )\" for radius "
-      "compensation.";
-  EXPECT_TRUE(widget<QLabel>(ctl::kCompensationNote)->isVisible());
-  EXPECT_EQ(widget<QLabel>(ctl::kCompensationNote)->text().toStdString(), refusal);
+  form().setText(ctl::kProgramName, "PART");
   controller().nextClicked();
   EXPECT_EQ(page(), 3);
   ASSERT_FALSE(boxes_.empty()) << "the refusal was reported";
-  EXPECT_NE(boxes_.back().find(refusal), std::string::npos);
+  EXPECT_NE(boxes_.back().find("FANUC: a number from 1 to 9999"), std::string::npos)
+      << boxes_.back();
 
   EXPECT_TRUE(widget<QPlainTextEdit>(ctl::kNcCode)->toPlainText().isEmpty());
   EXPECT_FALSE(widget<QPushButton>(ctl::kCopy)->isEnabled());
