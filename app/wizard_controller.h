@@ -103,6 +103,8 @@ class WizardController {
   void setPictureIndex(int index);
   void showError(const char* key, int focusId);
   void restart();
+  // A restart on the NC Code page would lose the program shown: the user is asked first.
+  bool restartAccepted();
 
   FormModel& form_;
   UiServices& ui_;

@@ -361,6 +361,55 @@ TEST_F(WizardFlow, ANewLanguageRestartsTheProgramAfterSaving) {
   EXPECT_EQ(calls.back(), "closeWindow");
 }
 
+// On the NC Code page a restart would lose the program shown: the user is asked first,
+// and No keeps the window, the program and the language of the next start.
+struct RestartCase {
+  const char* name;
+  int page;
+  bool answerYes;
+  bool asked;
+  bool restarts;
+};
+
+class LanguageChange : public WizardFlow, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(LanguageChange, AsksBeforeLosingTheProgram) {
+  const RestartCase& c = GetParam();
+  store.setText("language", "us");
+  startUp();
+  controller.hooks().showAboutDialog = [this] {
+    store.setText("language", "de");
+    controller.state().restartRequested = true;
+  };
+  goToPage(c.page);
+  ui.setYesNoAnswer(c.answerYes);
+  const std::size_t messagesBefore = ui.messages().size();
+  controller.languageRegionClicked();
+
+  const bool asked = ui.messages().size() > messagesBefore;
+  EXPECT_EQ(asked, c.asked);
+  if (asked) {
+    EXPECT_EQ(ui.messages().back().kind, RecordingUi::MessageKind::Question);
+    EXPECT_NE(ui.messages().back().text.find("will be lost"), std::string::npos);
+  }
+  EXPECT_EQ(ui.restarts().size(), c.restarts ? 1u : 0u);
+  EXPECT_EQ(controller.closed(), c.restarts);
+  EXPECT_EQ(store.getText("language", ""), c.restarts ? "de" : "us");
+  if (!c.restarts) {
+    EXPECT_FALSE(controller.state().restartRequested);
+    EXPECT_EQ(controller.state().currentPage, c.page);
+    EXPECT_EQ(form.text(ctl::kNcCode), generatedProgram);
+    EXPECT_TRUE(form.control(ctl::kCopy).enabled);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LanguageChange,
+                         ::testing::Values(RestartCase{"NcCodePageYes", 4, true, true, true},
+                                           RestartCase{"NcCodePageNo", 4, false, true, false},
+                                           RestartCase{"EarlierPageNeedsNoQuestion", 2, false,
+                                                       false, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
 TEST_F(WizardFlow, AFailedRestartKeepsTheWindowOpen) {
   startUp();
   restartAfterAbout = true;
