@@ -103,8 +103,10 @@ std::optional<InputProblem> checkThreadPageNumbers(const FormModel& form) {
 }
 
 std::optional<InputProblem> checkMaterialPageNumbers(const FormModel& form) {
-  const std::string speedUnit = translateText("m/min");
-  const std::string feedUnit = translateText("mm/tooth");
+  // The fields are read as 8-bit text, so the translated units are compared so too: a
+  // unit beyond Latin-1 ("mm/刃") would otherwise never match what the page itself wrote.
+  const std::string speedUnit = eightBitText(translateText("m/min"));
+  const std::string feedUnit = eightBitText(translateText("mm/tooth"));
   if (auto bad = notANumber(form, ctl::kCuttingSpeed, {"m/min", speedUnit},
                             "%1: \"%2\" is not a speed in m/min")) {
     return bad;
