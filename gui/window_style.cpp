@@ -3,9 +3,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-QFont dialogFont() {
+#include "gui/language_resources.h"
+
+QFont dialogFont(const std::string& languageCode) {
   QFont font;
-  font.setFamilies({"MS Shell Dlg", "Tahoma", "DejaVu Sans", "Liberation Sans"});
+  font.setFamilies(familiesForLanguage({"MS Shell Dlg", "Tahoma", "DejaVu Sans", "Liberation Sans"},
+                                       languageCode));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
   return font;

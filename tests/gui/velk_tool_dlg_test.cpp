@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "app/language.h"
 #include "catalogue/tool_record.h"
 #include "gui/window_style.h"
 #include "output/toolpath_picture.h"
@@ -48,7 +49,7 @@ QColor pixelAt(QWidget& window, QPoint at) {
 using WizardWindow = WindowTest;
 
 TEST_F(WizardWindow, SizeComesFromTheDialogFontsMetrics) {
-  const PixelRect expected = windowRect(dialogBaseOf(dialogFont()));
+  const PixelRect expected = windowRect(dialogBaseOf(dialogFont(currentLanguageCode())));
   EXPECT_EQ(window_->width(), expected.width());
   EXPECT_EQ(window_->height(), expected.height());
   EXPECT_TRUE(window_->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -66,7 +67,7 @@ TEST_F(WizardWindow, CaptionIsBoldAndOnePointThreeTimesHigher) {
   ASSERT_NE(caption, nullptr);
   EXPECT_TRUE(caption->font().bold());
   EXPECT_EQ(QFontInfo(caption->font()).pixelSize(),
-            captionFontHeight(QFontInfo(dialogFont()).pixelSize()));
+            captionFontHeight(QFontInfo(dialogFont(currentLanguageCode())).pixelSize()));
   EXPECT_LE(caption->geometry().bottom() + 1, 30);
   EXPECT_EQ(caption->text().toStdString(), "Specify Thread Size");
   EXPECT_EQ(window_->windowTitle().toStdString(),
