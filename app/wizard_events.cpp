@@ -105,6 +105,7 @@ void WizardController::selectionChanged(int id) {
   switch (id) {
     case ctl::kThreadType:
       runHook(hooks_.rebuildThreadTypeLists);
+      setPictureIndex(threadPicture(form_));  // a taper pipe thread has its own
       break;
     case ctl::kDiameterList:
       runHook(hooks_.rebuildPitchList);
