@@ -119,6 +119,18 @@ void FormModel::setEnabled(int id, bool enabled) {
   changed(c);
 }
 
+void FormModel::setToolTip(int id, const std::string& text) {
+  Control& c = control(id);
+  if (Control* label = labelOf(id); label != nullptr && label->toolTip != text) {
+    label->toolTip = text;
+    changed(*label);
+  }
+  if (c.toolTip != text) {
+    c.toolTip = text;
+    changed(c);
+  }
+}
+
 void FormModel::clearEntries(int id) {
   Control& c = control(id);
   c.entries.clear();

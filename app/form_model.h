@@ -50,6 +50,7 @@ struct Control {
   std::vector<ReportColumn> columns;  // report list only
   bool visible = true;
   bool enabled = true;
+  std::string toolTip;  // UTF-8; empty for none
   DialogRect place;
 
   bool isListOrField() const;  // drop-down list or any edit field: carries a label
@@ -84,6 +85,9 @@ class FormModel {
   void setText(int id, const std::string& text);
   const std::string& text(int id) const;
   void setEnabled(int id, bool enabled);
+  // The tip shown over the control and, for a list or field, over its label too, so
+  // that a disabled field can say why wherever the pointer rests.
+  void setToolTip(int id, const std::string& text);
 
   void clearEntries(int id);
   int addEntry(int id, const std::string& text, std::int64_t data = 0);

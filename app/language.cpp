@@ -153,8 +153,8 @@ void chooseLanguage(SettingsStore& store, const std::vector<std::string>& argume
   const int derived = std::max(languageIndexOfCode(derivedCode), 0);
   setCurrentRegion(store.getInt("region", 0));
 
-  const std::string stored = store.getText("language", derivedCode);
-  store.setText("language", stored);
+  const std::string stored = store.getText(kLanguageSetting, derivedCode);
+  store.setText(kLanguageSetting, stored);
 
   const std::vector<std::string> codes = languageCodes();
   for (std::size_t i = 0; i < codes.size(); ++i) {

@@ -9,6 +9,9 @@
 
 class SettingsStore;
 
+// The stored value that names the language of the next start.
+inline constexpr const char* kLanguageSetting = "language";
+
 // The text of an English key in the current language; the key itself when the
 // table has no such key or an empty translation.
 std::string translateText(std::string_view key);

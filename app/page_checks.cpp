@@ -103,8 +103,10 @@ std::optional<InputProblem> checkThreadPageNumbers(const FormModel& form) {
 }
 
 std::optional<InputProblem> checkMaterialPageNumbers(const FormModel& form) {
-  const std::string speedUnit = translateText("m/min");
-  const std::string feedUnit = translateText("mm/tooth");
+  // The fields are read as 8-bit text, so the translated units are compared so too: a
+  // unit beyond Latin-1 ("mm/刃") would otherwise never match what the page itself wrote.
+  const std::string speedUnit = eightBitText(translateText("m/min"));
+  const std::string feedUnit = eightBitText(translateText("mm/tooth"));
   if (auto bad = notANumber(form, ctl::kCuttingSpeed, {"m/min", speedUnit},
                             "%1: \"%2\" is not a speed in m/min")) {
     return bad;
@@ -156,6 +158,10 @@ std::optional<InputProblem> checkOutputPageNumbers(const FormModel& form) {
     }
   }
   for (int id : {ctl::kToolNumber, ctl::kLengthOffset, ctl::kDiameterOffset}) {
+    // A field the control does not use cannot be corrected by the user, nor does it matter.
+    if (!form.control(id).enabled) {
+      continue;
+    }
     const double number = valueOf(form, id);
     if (!isNumberText(eightBitText(form.text(id)), kNoUnits) || number < 0 ||
         number != std::floor(number)) {

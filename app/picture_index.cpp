@@ -6,6 +6,40 @@
 
 namespace {
 
+constexpr int kExternal = 1;
+
+// Rc, PT, NPT, NPTF and R in the thread type list: the pipe threads on a cone.
+bool isTaperThreadType(int threadType) {
+  return (threadType >= 3 && threadType <= 6) || threadType == 11;
+}
+
+// The pictures of pages 2 and 3 show a threadmill in a bore; around a stud they have
+// their own, at these indices.
+int externalVariant(int index) {
+  switch (index) {
+    case 0:
+    case 1:
+      return 16;
+    case 2:
+      return 17;
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+      return index + 15;  // 18 to 21
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+      return index + 14;  // 22 to 25
+    case 14:
+    case 15:
+      return index + 12;  // 26, 27
+    default:
+      return index;
+  }
+}
+
 int workMaterialPicture(const FormModel& form, int focusedId) {
   if (focusedId == ctl::kPassType) {
     return form.choice(ctl::kPassType) == 1 ? 2 : 1;  // stairs, continuous
@@ -39,8 +73,11 @@ int formatOutputPicture(const FormModel& form, int focusedId) {
 }  // namespace
 
 int threadPicture(const FormModel& form) {
-  return form.choice(ctl::kInternalExternal) == 1 ? picture::kExternalThread
-                                                  : picture::kInternalThread;
+  const bool external = form.choice(ctl::kInternalExternal) == kExternal;
+  if (isTaperThreadType(form.choice(ctl::kThreadType))) {
+    return external ? picture::kExternalTaperThread : picture::kInternalTaperThread;
+  }
+  return external ? picture::kExternalThread : picture::kInternalThread;
 }
 
 int pictureIndexFor(const FormModel& form, int page, int focusedId) {
@@ -48,9 +85,11 @@ int pictureIndexFor(const FormModel& form, int page, int focusedId) {
     case page::kThreadSize:
       return threadPicture(form);
     case page::kWorkMaterial:
-      return workMaterialPicture(form, focusedId);
-    case page::kFormatOutput:
-      return formatOutputPicture(form, focusedId);
+    case page::kFormatOutput: {
+      const int index = page == page::kWorkMaterial ? workMaterialPicture(form, focusedId)
+                                                    : formatOutputPicture(form, focusedId);
+      return form.choice(ctl::kInternalExternal) == kExternal ? externalVariant(index) : index;
+    }
     default:
       return picture::kNone;
   }

@@ -9,9 +9,11 @@ inline constexpr int kNone = -1;
 inline constexpr int kFormatOutput = 7;
 inline constexpr int kInternalThread = 12;
 inline constexpr int kExternalThread = 13;
+inline constexpr int kInternalTaperThread = 28;
+inline constexpr int kExternalTaperThread = 29;
 }  // namespace picture
 
-// The thread picture of the first page: internal or external.
+// The thread picture of the first page: internal or external, parallel or taper.
 int threadPicture(const FormModel& form);
 
 // -1 for none; page is the current wizard page, focusedId the control with

@@ -8,6 +8,10 @@ void RecordingUi::showInformation(const std::string& title, const std::string& t
   messages_.push_back({MessageKind::Information, title, text});
 }
 
+void RecordingUi::showInformationTable(const std::string& title, const InformationTable& table) {
+  messages_.push_back({MessageKind::Information, title, informationTableText(table)});
+}
+
 bool RecordingUi::askYesNo(const std::string& title, const std::string& text) {
   messages_.push_back({MessageKind::Question, title, text});
   return yesNoAnswer_;

@@ -25,6 +25,8 @@ class RecordingUi : public UiServices {
 
   void showError(const std::string& title, const std::string& text) override;
   void showInformation(const std::string& title, const std::string& text) override;
+  // Recorded as an information message with the table's text.
+  void showInformationTable(const std::string& title, const InformationTable& table) override;
   bool askYesNo(const std::string& title, const std::string& text) override;
   void focusControl(int id, bool selectAllText) override;
   int focusedControl() const override { return focused_; }

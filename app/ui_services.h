@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "app/information_table.h"
+
 class UiServices {
  public:
   virtual ~UiServices() = default;
@@ -14,6 +16,8 @@ class UiServices {
   virtual void showError(const std::string& title, const std::string& text) = 0;
   // Task-modal information box: information icon, OK.
   virtual void showInformation(const std::string& title, const std::string& text) = 0;
+  // Task-modal window of labelled values in sections, with OK; it fits on the screen.
+  virtual void showInformationTable(const std::string& title, const InformationTable& table) = 0;
 
   // Task-modal question box: question icon, Yes and No with No the default;
   // true when the user answered Yes.

@@ -134,10 +134,7 @@ bool WizardController::programNameAccepted() {
 }
 
 std::string WizardController::compensationRefusal() const {
-  if (form_.choice(ctl::kRadiusCompensation) != 1 || !hooks_.compensationRefusal) {
-    return {};
-  }
-  return hooks_.compensationRefusal();
+  return form_.choice(ctl::kRadiusCompensation) == 1 ? controlCompensationRefusal() : std::string();
 }
 
 bool WizardController::compensationAccepted() {
@@ -213,6 +210,8 @@ void WizardController::enterPage(int page) {
       setPictureIndex(picture::kFormatOutput);
       break;
     case page::kFormatOutput:
+      // A configuration may have changed on disk since the control was chosen.
+      fitOutputPageToControl();
       writeCompensationValue();
       setPictureIndex(picture::kNone);
       setPictureIndex(picture::kFormatOutput);

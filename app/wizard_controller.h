@@ -71,6 +71,9 @@ class WizardController {
   // The controls of a page, in control order.
   const std::vector<int>& pageControls(int page) const;
 
+  // Why the chosen control cannot offset the tool's radius, translated; empty when it can.
+  std::string controlCompensationRefusal() const;
+
  private:
   // The checks of the page being left; a refusal is shown and the page stays.
   bool mayLeavePage(int from, int direction);
@@ -84,6 +87,12 @@ class WizardController {
   void updateCompensationNote();
   // Why the chosen control cannot take the compensation chosen; empty when it can.
   std::string compensationRefusal() const;
+  // The Format Output page offers what the chosen control can do: radius compensation
+  // only where the control has it, and the offset numbers H and D only where the program
+  // will use them.
+  void fitOutputPageToControl();
+  void offerCompensation();
+  void offerOffsetNumbers();
   bool compensationAccepted();
   // Empties the NC code page and disables Copy and Save.
   void clearProgram();
@@ -94,6 +103,8 @@ class WizardController {
   void setPictureIndex(int index);
   void showError(const char* key, int focusId);
   void restart();
+  // A restart on the NC Code page would lose the program shown: the user is asked first.
+  bool restartAccepted();
 
   FormModel& form_;
   UiServices& ui_;

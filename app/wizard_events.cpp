@@ -4,6 +4,7 @@
 #include "app/form_model.h"
 #include "app/language.h"
 #include "app/picture_index.h"
+#include "app/settings_store.h"
 #include "app/ui_services.h"
 #include "app/wizard_controller.h"
 #include "app/wizard_pages.h"
@@ -59,14 +60,27 @@ void WizardController::threadmillDoubleClicked() {
 
 void WizardController::languageRegionClicked() {
   const int region = currentRegion();
+  const std::string storedLanguage = store_.getText(kLanguageSetting, "");
   runHook(hooks_.showAboutDialog);
   if (currentRegion() != region && state_.currentPage == page::kThreadmill) {
     runHook(hooks_.fillThreadmillList);
   }
   runHook(hooks_.repaintWindow);
+  if (state_.restartRequested && !restartAccepted()) {
+    // Everything stays as it was, the language of the next start included.
+    store_.setText(kLanguageSetting, storedLanguage);
+    state_.restartRequested = false;
+  }
   if (state_.restartRequested) {
     restart();
   }
+}
+
+bool WizardController::restartAccepted() {
+  return !programShown() ||
+         ui_.askYesNo(translateText("Language / Region"),
+                      translateText("The program restarts in the new language, and the NC "
+                                    "program generated here will be lost. Restart now?"));
 }
 
 void WizardController::copyClicked() {
@@ -91,6 +105,7 @@ void WizardController::selectionChanged(int id) {
   switch (id) {
     case ctl::kThreadType:
       runHook(hooks_.rebuildThreadTypeLists);
+      setPictureIndex(threadPicture(form_));  // a taper pipe thread has its own
       break;
     case ctl::kDiameterList:
       runHook(hooks_.rebuildPitchList);
@@ -117,10 +132,12 @@ void WizardController::selectionChanged(int id) {
       runHook(hooks_.computePassData);
       break;
     case ctl::kRadiusCompensation:
+      offerOffsetNumbers();
       updatePictureIndex();
       updateCompensationNote();
       break;
     case ctl::kCncType:
+      fitOutputPageToControl();
       updateCompensationNote();
       break;
     case ctl::kPassType:

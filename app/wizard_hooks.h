@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "app/control_offset_numbers.h"
+
 struct WizardHooks {
   // Start-up
   std::function<void()> loadCatalogues;
@@ -48,6 +50,8 @@ struct WizardHooks {
   // Why the chosen control cannot offset the tool, translated; empty when it
   // can.
   std::function<std::string()> compensationRefusal;
+  // Which of the offset numbers H and D the chosen control writes.
+  std::function<ControlOffsetNumbers()> controlOffsetNumbers;
 
   // Page "NC Code"
   std::function<void()> generate;

@@ -77,6 +77,7 @@ void WizardController::loadSettings() {
   form_.setText(ctl::kToolNumber, settings.m_p4_tool_t);
   form_.setChoice(ctl::kRadiusCompensation, settings.m_p4_radiuscomp_select);
   form_.setText(ctl::kCompensationValue, settings.m_p4_rprg);
+  fitOutputPageToControl();
 
   state_.pendingThreadmill = store_.getInt("last_tool", -1);
 }

@@ -53,7 +53,7 @@ std::string readWholeFile(const std::filesystem::path& file) {
 }
 
 void printThreadInfo(const CliWizard& wizard, std::ostream& err) {
-  if (const auto info = wizard.informationText(kThreadInfoTitle)) {
+  if (const auto info = wizard.informationText(translateText(kThreadInfoTitle))) {
     err << *info << '\n';
   }
 }

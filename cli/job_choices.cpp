@@ -211,6 +211,11 @@ void JobChoices::chooseOutputFormat() {
     type(ctl::kDiameterOffset, *job_.diameterOffset, "The diameter offset");
   }
   if (job_.compensation) {
+    // The list offers "Yes" only where the control has radius compensation.
+    const std::string refusal = wizard_.controller().controlCompensationRefusal();
+    if (*job_.compensation && !refusal.empty()) {
+      throw CliFailure(kExitRefused, refusal);
+    }
     choose(ctl::kRadiusCompensation, *job_.compensation ? 1 : 0);
   }
 }

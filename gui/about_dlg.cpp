@@ -40,7 +40,7 @@ QString licenceHtmlFrom(const std::filesystem::path& file) {
 CAboutDlg::CAboutDlg(SettingsStore& store, WizardState& state,
                      const std::filesystem::path& programFolder, QWidget* parent)
     : QDialog(parent), store_(store), state_(state) {
-  setFont(dialogFont());
+  setFont(dialogFont(currentLanguageCode()));
   const DialogBase base = dialogBaseOf(font());
   const auto place = [&](QWidget* widget, DialogRect units) {
     const PixelRect pixels = mapDialogRect(units, base);

@@ -60,7 +60,7 @@ std::vector<LanguageChoice> languageChoices() {
 void applyAboutChoices(SettingsStore& store, WizardState& state, int languageColumn, int region) {
   if (languageColumn != currentLanguage()) {
     const char* code = kLanguageTable[0][static_cast<std::size_t>(languageColumn)];
-    store.setText("language", code != nullptr ? code : "");
+    store.setText(kLanguageSetting, code != nullptr ? code : "");
     state.restartRequested = true;
   }
   setCurrentRegion(region);

@@ -291,6 +291,7 @@ void FormView::render(const Control& control) {
     renderThreadmillList(control, rows);
   }
   widget->setEnabled(control.enabled);
+  widget->setToolTip(qt(control.toolTip));
   widget->setHidden(!control.visible);
   if (control.kind == ControlKind::ReportList) {
     fitThreadmillColumns();

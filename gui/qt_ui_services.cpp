@@ -8,9 +8,11 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QScreen>
 #include <QUrl>
 
 #include "gui/form_view.h"
+#include "gui/information_dialog.h"
 #include "gui/qt_text.h"
 
 namespace {
@@ -49,6 +51,14 @@ void QtUiServices::showError(const std::string& title, const std::string& text) 
 
 void QtUiServices::showInformation(const std::string& title, const std::string& text) {
   showBox(window_, QMessageBox::Information, title, text);
+}
+
+void QtUiServices::showInformationTable(const std::string& title, const InformationTable& table) {
+  const QScreen* screen = window_ != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+  const auto dialog =
+      makeInformationDialog(window_, qt(title), table, screen->availableGeometry().size());
+  dialog->setWindowModality(window_ != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog->exec();
 }
 
 bool QtUiServices::askYesNo(const std::string& title, const std::string& text) {

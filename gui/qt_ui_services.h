@@ -17,6 +17,7 @@ class QtUiServices : public UiServices {
 
   void showError(const std::string& title, const std::string& text) override;
   void showInformation(const std::string& title, const std::string& text) override;
+  void showInformationTable(const std::string& title, const InformationTable& table) override;
   bool askYesNo(const std::string& title, const std::string& text) override;
   void focusControl(int id, bool selectAllText) override;
   int focusedControl() const override;

@@ -1,5 +1,6 @@
 #include "gui/velk_tool_dlg.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QKeyEvent>
@@ -13,6 +14,7 @@
 #include "catalogue/tool_record.h"
 #include "gui/about_dlg.h"
 #include "gui/form_view.h"
+#include "gui/language_resources.h"
 #include "gui/nc_code_files.h"
 #include "gui/toolpath_painter.h"
 #include "gui/window_style.h"
@@ -40,7 +42,6 @@ CVelkToolDlg::CVelkToolDlg(SettingsStore& store, std::filesystem::path programFo
       pictures_(programFolder_) {
   ui_.attach(this, view_);
   setObjectName("wizard");
-  setFont(dialogFont());
   setMouseTracking(true);
   setStyleSheet(windowStyleSheet());
   pollTimer_.setInterval(kPointerPollMs);
@@ -95,6 +96,16 @@ void CVelkToolDlg::installWindowHooks() {
 }
 
 void CVelkToolDlg::prepareWindow() {
+  // The language is chosen by now: the fonts get a face with its glyphs, and Qt's own
+  // boxes and dialogs its words.
+  const std::string language = currentLanguageCode();
+  setFont(dialogFont(language));
+  QFont boxes = QApplication::font();
+  boxes.setFamilies(familiesForLanguage(
+      boxes.families().isEmpty() ? QStringList{boxes.family()} : boxes.families(), language));
+  QApplication::setFont(boxes);
+  qtTranslations_ = installQtTranslations(language);
+
   base_ = dialogBaseOf(font());
   const PixelRect window = windowRect(base_);
   setFixedSize(window.width(), window.height());

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <QTranslator>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,7 @@ class CVelkToolDlg : public QDialog {
   BannerStrip banner_;
   QTimer pollTimer_;
   QTimer rotationTimer_;
+  std::unique_ptr<QTranslator> qtTranslations_;
   bool dragging_ = false;
   QPoint dragOffset_;
 };

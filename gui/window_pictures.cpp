@@ -4,8 +4,11 @@
 
 namespace {
 
+// By picture index: the pictures of internal threads (0 to 15), those of external threads
+// for pages 2 and 3 (16 to 27) and the taper pipe threads of page 0 (28, 29).
 constexpr std::array<int, kIllustrationCount> kIllustrationResources{
-    145, 145, 135, 147, 148, 149, 150, 155, 225, 220, 221, 222, 223, 224, 1059, 1060};
+    145,  145,  135,  147,  148,  149,  150,  155,  225,  220,  221,  222,  223,  224,  1059,
+    1060, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1113, 1114};
 constexpr int kFirstTypeResource = 161;
 constexpr int kFirstDetailResource = 181;
 constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};

@@ -3,9 +3,12 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 
-QFont dialogFont() {
+#include "gui/language_resources.h"
+
+QFont dialogFont(const std::string& languageCode) {
   QFont font;
-  font.setFamilies({"MS Shell Dlg", "Tahoma", "DejaVu Sans", "Liberation Sans"});
+  font.setFamilies(familiesForLanguage({"MS Shell Dlg", "Tahoma", "DejaVu Sans", "Liberation Sans"},
+                                       languageCode));
   font.setStyleHint(QFont::SansSerif);
   font.setPointSize(8);
   return font;
@@ -34,5 +37,18 @@ QString windowStyleSheet() {
       " border: 1px solid rgb(192,192,192); padding: 1px 4px; }"
       "#wizard > QPushButton:hover { background-color: rgb(40,103,184); }"
       "#wizard > QPushButton:pressed { background-color: rgb(15,63,122); }"
-      "#wizard > QPushButton:disabled { color: rgb(140,165,200); border-color: rgb(90,120,170); }");
+      "#wizard > QPushButton:disabled { color: rgb(140,165,200); border-color: rgb(90,120,170); }"
+      // The control with the keyboard focus wears a thick amber frame, plain against the
+      // blue and the white fields alike. Lists and fields draw their own thin frame in
+      // either state, so that the focus changes only the frame; the thicker border takes
+      // its width from the padding, and nothing inside moves.
+      "#wizard > QComboBox, #wizard > QLineEdit { border: 1px solid rgb(122,138,153);"
+      " background-color: rgb(255,255,255); padding: 1px 2px; }"
+      "#wizard > QTreeWidget, #wizard > QPlainTextEdit { border: 2px solid rgb(122,138,153); }"
+      "#wizard > QLineEdit:disabled { background-color: rgb(230,230,230); }"
+      "#wizard > QPushButton:focus { border: 2px solid rgb(255,176,0); padding: 0px 3px; }"
+      "#wizard > QComboBox:focus, #wizard > QLineEdit:focus { border: 2px solid rgb(255,176,0);"
+      " padding: 0px 1px; }"
+      "#wizard > QTreeWidget:focus, #wizard > QPlainTextEdit:focus {"
+      " border: 2px solid rgb(255,176,0); }");
 }

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <string>
 
 #include "gui/window_geometry.h"
 
@@ -13,8 +14,9 @@ inline const QColor kDarkBlue{15, 63, 122};
 inline const QColor kSilver{192, 192, 192};
 inline const QColor kWhite{255, 255, 255};
 
-// The dialog font: "MS Shell Dlg" at 8 points, or the nearest sans serif face.
-QFont dialogFont();
+// The dialog font: "MS Shell Dlg" at 8 points, or the nearest sans serif face, with a
+// face that has the glyphs of the language after them (see familiesForLanguage).
+QFont dialogFont(const std::string& languageCode);
 // The average character width and height of a dialog font.
 DialogBase dialogBaseOf(const QFont& font);
 // The bold font 1.3 times as high that version lines and page captions use.

@@ -1,12 +1,13 @@
 #pragma once
-// The "Thread Info" text: every derived toolpath number in seven sections, for
-// the operator who wants to check what the generator will do.
+// The "Thread Info" of a job: every derived toolpath number in seven sections,
+// translated, for the operator who wants to check what the generator will do.
 
 #include <string>
 
+#include "app/information_table.h"
 #include "toolpath/toolpath_parameters.h"
 
-// What the text prints besides the parameters.
+// What the table shows besides the parameters.
 struct ThreadInfoSource {
   std::string threadLabel;  // size label of the catalogue record that defines the thread
   std::string toolBodyName;
@@ -17,4 +18,4 @@ struct ThreadInfoSource {
 
 inline constexpr const char* kThreadInfoTitle = "Thread Info";
 
-std::string buildThreadInfoText(const ToolpathParameters& params, const ThreadInfoSource& source);
+InformationTable buildThreadInfo(const ToolpathParameters& params, const ThreadInfoSource& source);

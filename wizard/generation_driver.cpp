@@ -98,7 +98,8 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
 
   job_ = steps_.deriveJob();
   if (showThreadInfo) {
-    ui_.showInformation(kThreadInfoTitle, buildThreadInfoText(job_.parameters, job_.threadInfo));
+    ui_.showInformationTable(translateText(kThreadInfoTitle),
+                             buildThreadInfo(job_.parameters, job_.threadInfo));
   }
 
   try {

@@ -103,6 +103,10 @@ void WizardGeneration::installHooks(WizardHooks& hooks) {
     const std::string post = chosenPostFile();
     return post.empty() ? std::string() : compensationRefusal(post);
   };
+  hooks.controlOffsetNumbers = [this] {
+    const std::string post = chosenPostFile();
+    return post.empty() ? ControlOffsetNumbers{} : controlOffsetNumbers(post);
+  };
   hooks.deleteTemporaryFiles = [this] { driver_.deleteTemporaryFiles(); };
 }
 

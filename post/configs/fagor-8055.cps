@@ -1,5 +1,7 @@
 description = "Fagor 8055";
 programNameRule = "any";
+lengthOffsetNumber = "never";
+diameterOffsetNumber = "always";
 -- Fagor 8055 / 8055i mills, ISO programs. The program number is the file's six-digit name
 -- (123456.PIM), given when the file is stored on the control.
 -- The first line is "%", a comment of at most 20 characters and the permissions MX

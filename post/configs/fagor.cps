@@ -1,5 +1,7 @@
 description = "Fagor";
 programNameRule = "name";
+lengthOffsetNumber = "never";
+diameterOffsetNumber = "always";
 -- Fagor 8065 (and 8060) mills, ISO programs; the 8055 has a configuration of its own, as
 -- its header and comments take other forms. The list entry stays "Fagor", the name saved
 -- settings know it by. The header is "%" and the program name of at most 14 characters;

@@ -1,5 +1,7 @@
 description = "Grbl";
 programNameRule = "any";
+lengthOffsetNumber = "never";
+diameterOffsetNumber = "never";
 -- Grbl 1.1 (gnea/grbl).
 -- No tool changer (M6 and H are errors), no tool length words, no cutter radius
 -- compensation, no percent signs and lines of at most 80 characters. A program that asks

@@ -1,5 +1,7 @@
 description = "HEIDENHAIN TNC";
 programNameRule = "name";
+lengthOffsetNumber = "never";
+diameterOffsetNumber = "never";
 -- HEIDENHAIN TNC 320 / 620 / 640, conversational (Klartext) programs.
 -- The control numbers every block from 0: BEGIN PGM first, END PGM last. Radius
 -- compensation RL/RR/R0 is switched in straight-line (L) blocks only. An arc is CC (the

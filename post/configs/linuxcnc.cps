@@ -1,5 +1,7 @@
 description = "LinuxCNC";
 programNameRule = "any";
+lengthOffsetNumber = "never";
+diameterOffsetNumber = "never";
 -- LinuxCNC (rs274ngc interpreter).
 -- H and D name tool numbers there, not offset registers, so the length and the
 -- compensation radius come from the loaded tool: G43 and G41/G42 without a number.

@@ -1,5 +1,7 @@
 description = "SINUMERIK 840D";
 programNameRule = "any";
+lengthOffsetNumber = "never";
+diameterOffsetNumber = "always";
 -- SIEMENS SINUMERIK 840D sl / 828D, Siemens language (not ISO dialect mode).
 -- The cutting edge D brings in the tool's length and radius, so D0 is refused. G710/G700
 -- set the unit of feeds as well as of lengths. CFTCP keeps F at the tool centre on

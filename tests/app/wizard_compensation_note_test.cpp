@@ -1,6 +1,5 @@
 // The Format Output page says when the chosen class cannot change the cut:
-// "No ( Tool Tip )" on an internal thread with a tolerance class; and when the
-// chosen control cannot offset the tool at all.
+// "No ( Tool Tip )" on an internal thread with a tolerance class.
 
 #include <gtest/gtest.h>
 
@@ -65,37 +64,5 @@ INSTANTIATE_TEST_SUITE_P(Threads, CompensationNoteCases,
                                            NoteCase{"MetricExternal", 0, 1, false},
                                            NoteCase{"PipeThread", 5, 0, false}),
                          [](const auto& note) { return std::string(note.param.name); });
-
-// A control without radius compensation: with "Yes" the page says why it cannot be, and
-// Next stays on the page with the compensation list in focus; with "No" nothing stands in
-// the way.
-TEST_F(CompensationNote, SaysWhenTheControlCannotCompensateAndNextRefusesIt) {
-  const std::string refusal = "Grbl has no radius compensation (G41/G42): choose ...";
-  bool controlCompensates = true;
-  controller.hooks().compensationRefusal = [&] {
-    return controlCompensates ? std::string() : refusal;
-  };
-  startUp();
-  form.setChoice(ctl::kInternalExternal, 1);  // no class note to get in the way
-  goToPage(3);
-  chooseCompensation(1);
-  EXPECT_FALSE(form.control(ctl::kCompensationNote).visible);
-
-  controlCompensates = false;
-  controller.selectionChanged(ctl::kCncType);
-  EXPECT_TRUE(form.control(ctl::kCompensationNote).visible);
-  EXPECT_EQ(form.control(ctl::kCompensationNote).text, refusal);
-  controller.nextClicked();
-  EXPECT_EQ(controller.state().currentPage, 3);
-  ASSERT_FALSE(ui.messages().empty());
-  EXPECT_EQ(ui.messages().back().text, refusal);
-  ASSERT_FALSE(ui.focusRequests().empty());
-  EXPECT_EQ(ui.focusRequests().back().id, ctl::kRadiusCompensation);
-
-  chooseCompensation(0);
-  EXPECT_FALSE(form.control(ctl::kCompensationNote).visible);
-  controller.nextClicked();
-  EXPECT_EQ(controller.state().currentPage, 4);
-}
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/language_table.h"
 #include "tests/app/wizard_fixture.h"
 
 namespace {
@@ -79,6 +80,28 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"NegativeOffset", 3, ctl::kLengthOffset, "-1",
                   "Tool Length Offset ( H= ): \"-1\" is not a whole number of 0 or more"}),
     [](const ::testing::TestParamInfo<FieldCase>& param) { return param.param.name; });
+
+// The material page writes speed and feed with the units of the chosen language; Next
+// takes them back in every language, those of other scripts included.
+using TranslatedUnits = WizardTest;
+
+TEST_F(TranslatedUnits, NumbersWithTheUnitsThePageWritesAreTakenInEveryLanguage) {
+  for (int language = 0; language < static_cast<int>(kLanguageCount); ++language) {
+    setCurrentLanguage(language);
+    SCOPED_TRACE(translateText("mm/tooth"));
+    startUp();
+    setCurrentLanguage(language);  // over whatever start-up found in the store
+    goToPage(2);
+    form.setText(ctl::kCuttingSpeed, "130 " + translateText("m/min"));
+    form.setText(ctl::kFeedPerTooth, "0.075 " + translateText("mm/tooth"));
+    controller.nextClicked();
+    EXPECT_EQ(controller.state().currentPage, 3);
+    for (const auto& message : ui.messages()) {
+      ADD_FAILURE() << message.text;
+    }
+    controller.startClicked();
+  }
+}
 
 using SpindleLimit = WizardTest;
 

@@ -237,6 +237,7 @@ struct PictureCase {
   int hand;
   int radiusCompensation;
   int expected;
+  int side = 0;  // internal, external
 };
 
 class PictureIndex : public WizardTest, public ::testing::WithParamInterface<PictureCase> {};
@@ -244,6 +245,7 @@ class PictureIndex : public WizardTest, public ::testing::WithParamInterface<Pic
 TEST_P(PictureIndex, FollowsTheFocusedList) {
   const PictureCase& c = GetParam();
   startUp();
+  form.setChoice(ctl::kInternalExternal, c.side);
   goToPage(c.page);
   form.setChoice(ctl::kPassCount, c.passCount);
   form.setChoice(ctl::kClimbConventional, c.climb);
@@ -257,16 +259,25 @@ TEST_P(PictureIndex, FollowsTheFocusedList) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PictureIndex,
-    ::testing::Values(PictureCase{"ThreePasses", 2, ctl::kPassCount, 2, 1, 0, 1, 10},
-                      PictureCase{"OnePass", 2, ctl::kPassCount, 0, 1, 0, 1, 8},
-                      PictureCase{"PassFieldClimbRight", 2, ctl::kPass1, 2, 1, 0, 1, 6},
-                      PictureCase{"PassFieldClimbLeft", 2, ctl::kPass1, 2, 1, 1, 1, 5},
-                      PictureCase{"ConventionalLeft", 2, ctl::kPass2, 0, 0, 1, 1, 3},
-                      PictureCase{"ConventionalRight", 2, 0, 0, 0, 0, 1, 4},
-                      PictureCase{"PassTypeContinuous", 2, ctl::kPassType, 0, 0, 0, 1, 1},
-                      PictureCase{"CompensationYes", 3, ctl::kRadiusCompensation, 0, 1, 0, 1, 15},
-                      PictureCase{"CompensationNo", 3, ctl::kRadiusCompensation, 0, 1, 0, 0, 14},
-                      PictureCase{"FormatOutputOther", 3, ctl::kToolNumber, 0, 1, 0, 0, 7}),
+    ::testing::Values(
+        PictureCase{"ThreePasses", 2, ctl::kPassCount, 2, 1, 0, 1, 10},
+        PictureCase{"OnePass", 2, ctl::kPassCount, 0, 1, 0, 1, 8},
+        PictureCase{"PassFieldClimbRight", 2, ctl::kPass1, 2, 1, 0, 1, 6},
+        PictureCase{"PassFieldClimbLeft", 2, ctl::kPass1, 2, 1, 1, 1, 5},
+        PictureCase{"ConventionalLeft", 2, ctl::kPass2, 0, 0, 1, 1, 3},
+        PictureCase{"ConventionalRight", 2, 0, 0, 0, 0, 1, 4},
+        PictureCase{"PassTypeContinuous", 2, ctl::kPassType, 0, 0, 0, 1, 1},
+        PictureCase{"CompensationYes", 3, ctl::kRadiusCompensation, 0, 1, 0, 1, 15},
+        PictureCase{"CompensationNo", 3, ctl::kRadiusCompensation, 0, 1, 0, 0, 14},
+        PictureCase{"FormatOutputOther", 3, ctl::kToolNumber, 0, 1, 0, 0, 7},
+        // Around a stud: the same choices, pictures of their own.
+        PictureCase{"ExternalThreePasses", 2, ctl::kPassCount, 2, 1, 0, 1, 24, 1},
+        PictureCase{"ExternalClimbRight", 2, ctl::kPass1, 2, 1, 0, 1, 21, 1},
+        PictureCase{"ExternalConventionalLeft", 2, ctl::kPass2, 0, 0, 1, 1, 18, 1},
+        PictureCase{"ExternalContinuous", 2, ctl::kPassType, 0, 0, 0, 1, 16, 1},
+        PictureCase{"ExternalCompensationYes", 3, ctl::kRadiusCompensation, 0, 1, 0, 1, 27, 1},
+        PictureCase{"ExternalCompensationNo", 3, ctl::kRadiusCompensation, 0, 1, 0, 0, 26, 1},
+        PictureCase{"ExternalFormatOutputOther", 3, ctl::kToolNumber, 0, 1, 0, 0, 7, 1}),
     [](const ::testing::TestParamInfo<PictureCase>& param) { return param.param.name; });
 
 TEST_F(WizardFlow, SwitchingInternalExternalSwitchesThePicture) {
@@ -280,6 +291,30 @@ TEST_F(WizardFlow, SwitchingInternalExternalSwitchesThePicture) {
   controller.selectionChanged(ctl::kInternalExternal);
   EXPECT_EQ(count("computeThread"), 3);
   EXPECT_EQ(count("rebuildPitchList"), 2);
+}
+
+// The first page shows the thread as chosen: in a hole or on a stud, and on a cone for
+// the taper pipe threads (Rc, PT, NPT, NPTF, R), whichever list changed last.
+TEST_F(WizardFlow, ThreadPictureFollowsTypeAndSide) {
+  struct Case {
+    int threadType;
+    int side;
+    int expected;
+  };
+  startUp();
+  for (const Case& c : {Case{0, 0, 12}, Case{0, 1, 13}, Case{3, 0, 28}, Case{5, 1, 29},
+                        Case{11, 1, 29}, Case{6, 0, 28}, Case{7, 0, 12}, Case{10, 1, 13}}) {
+    SCOPED_TRACE(c.threadType * 10 + c.side);
+    form.setChoice(ctl::kInternalExternal, c.side);
+    form.setChoice(ctl::kThreadType, c.threadType);
+    controller.selectionChanged(ctl::kThreadType);
+    EXPECT_EQ(controller.state().pictureIndex, c.expected);
+    form.setChoice(ctl::kInternalExternal, 1 - c.side);
+    controller.selectionChanged(ctl::kInternalExternal);
+    form.setChoice(ctl::kInternalExternal, c.side);
+    controller.selectionChanged(ctl::kInternalExternal);
+    EXPECT_EQ(controller.state().pictureIndex, c.expected);
+  }
 }
 
 struct RouteCase {
@@ -360,6 +395,55 @@ TEST_F(WizardFlow, ANewLanguageRestartsTheProgramAfterSaving) {
   EXPECT_EQ(count("deleteTemporaryFiles"), 2);
   EXPECT_EQ(calls.back(), "closeWindow");
 }
+
+// On the NC Code page a restart would lose the program shown: the user is asked first,
+// and No keeps the window, the program and the language of the next start.
+struct RestartCase {
+  const char* name;
+  int page;
+  bool answerYes;
+  bool asked;
+  bool restarts;
+};
+
+class LanguageChange : public WizardFlow, public ::testing::WithParamInterface<RestartCase> {};
+
+TEST_P(LanguageChange, AsksBeforeLosingTheProgram) {
+  const RestartCase& c = GetParam();
+  store.setText("language", "us");
+  startUp();
+  controller.hooks().showAboutDialog = [this] {
+    store.setText("language", "de");
+    controller.state().restartRequested = true;
+  };
+  goToPage(c.page);
+  ui.setYesNoAnswer(c.answerYes);
+  const std::size_t messagesBefore = ui.messages().size();
+  controller.languageRegionClicked();
+
+  const bool asked = ui.messages().size() > messagesBefore;
+  EXPECT_EQ(asked, c.asked);
+  if (asked) {
+    EXPECT_EQ(ui.messages().back().kind, RecordingUi::MessageKind::Question);
+    EXPECT_NE(ui.messages().back().text.find("will be lost"), std::string::npos);
+  }
+  EXPECT_EQ(ui.restarts().size(), c.restarts ? 1u : 0u);
+  EXPECT_EQ(controller.closed(), c.restarts);
+  EXPECT_EQ(store.getText("language", ""), c.restarts ? "de" : "us");
+  if (!c.restarts) {
+    EXPECT_FALSE(controller.state().restartRequested);
+    EXPECT_EQ(controller.state().currentPage, c.page);
+    EXPECT_EQ(form.text(ctl::kNcCode), generatedProgram);
+    EXPECT_TRUE(form.control(ctl::kCopy).enabled);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, LanguageChange,
+                         ::testing::Values(RestartCase{"NcCodePageYes", 4, true, true, true},
+                                           RestartCase{"NcCodePageNo", 4, false, true, false},
+                                           RestartCase{"EarlierPageNeedsNoQuestion", 2, false,
+                                                       false, true}),
+                         [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(WizardFlow, AFailedRestartKeepsTheWindowOpen) {
   startUp();

@@ -164,8 +164,8 @@ TEST(CliEndToEnd, OptionOrderDoesNotChangeTheProgram) {
 TEST(CliEndToEnd, InfoPrintsTheThreadInfoText) {
   const auto run = runCli(with({"generate", "--info"}, kM10));
   ASSERT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_TRUE(contains(run.err, " ### Thread ### "));
-  EXPECT_TRUE(contains(run.err, "Thread \t\t: M10\n"));
+  EXPECT_TRUE(contains(run.err, "### Thread ###\nThread ")) << run.err;
+  EXPECT_TRUE(contains(run.err, "  M10\n")) << run.err;
 }
 
 TEST(CliEndToEnd, ListsFollowTheChoices) {

@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 
+#include "app/language.h"
 #include "catalogue/tool_record.h"
 #include "gui/window_style.h"
 #include "output/toolpath_picture.h"
@@ -48,7 +49,7 @@ QColor pixelAt(QWidget& window, QPoint at) {
 using WizardWindow = WindowTest;
 
 TEST_F(WizardWindow, SizeComesFromTheDialogFontsMetrics) {
-  const PixelRect expected = windowRect(dialogBaseOf(dialogFont()));
+  const PixelRect expected = windowRect(dialogBaseOf(dialogFont(currentLanguageCode())));
   EXPECT_EQ(window_->width(), expected.width());
   EXPECT_EQ(window_->height(), expected.height());
   EXPECT_TRUE(window_->windowFlags().testFlag(Qt::FramelessWindowHint));
@@ -66,7 +67,7 @@ TEST_F(WizardWindow, CaptionIsBoldAndOnePointThreeTimesHigher) {
   ASSERT_NE(caption, nullptr);
   EXPECT_TRUE(caption->font().bold());
   EXPECT_EQ(QFontInfo(caption->font()).pixelSize(),
-            captionFontHeight(QFontInfo(dialogFont()).pixelSize()));
+            captionFontHeight(QFontInfo(dialogFont(currentLanguageCode())).pixelSize()));
   EXPECT_LE(caption->geometry().bottom() + 1, 30);
   EXPECT_EQ(caption->text().toStdString(), "Specify Thread Size");
   EXPECT_EQ(window_->windowTitle().toStdString(),
@@ -346,22 +347,17 @@ TEST_F(WizardWindow, AJobRefusedAfterASuccessLeavesNothingToCopyOrSave) {
   EXPECT_TRUE(widget<QPushButton>(ctl::kCopy)->isEnabled());
   EXPECT_TRUE(widget<QPushButton>(ctl::kSave)->isEnabled());
 
-  // Grbl has no radius compensation: the Format Output page says so, and Next refuses it.
+  // FANUC takes only program numbers: Next refuses a name and stays on the page.
   controller().prevClicked();
   EXPECT_TRUE(widget<QPlainTextEdit>(ctl::kNcCode)->toPlainText().isEmpty());
-  form().chooseEntryByText(ctl::kCncType, "Grbl");
+  form().chooseEntryByText(ctl::kCncType, "FANUC");
   controller().selectionChanged(ctl::kCncType);
-  form().setChoice(ctl::kRadiusCompensation, 1);
-  controller().selectionChanged(ctl::kRadiusCompensation);
-  const std::string refusal =
-      "Grbl has no radius compensation (G41/G42): choose \"No ( Tool Tip )\" for radius "
-      "compensation.";
-  EXPECT_TRUE(widget<QLabel>(ctl::kCompensationNote)->isVisible());
-  EXPECT_EQ(widget<QLabel>(ctl::kCompensationNote)->text().toStdString(), refusal);
+  form().setText(ctl::kProgramName, "PART");
   controller().nextClicked();
   EXPECT_EQ(page(), 3);
   ASSERT_FALSE(boxes_.empty()) << "the refusal was reported";
-  EXPECT_NE(boxes_.back().find(refusal), std::string::npos);
+  EXPECT_NE(boxes_.back().find("FANUC: a number from 1 to 9999"), std::string::npos)
+      << boxes_.back();
 
   EXPECT_TRUE(widget<QPlainTextEdit>(ctl::kNcCode)->toPlainText().isEmpty());
   EXPECT_FALSE(widget<QPushButton>(ctl::kCopy)->isEnabled());

@@ -10,6 +10,7 @@
 
 #include "post/configuration.h"
 #include "post_runner.h"
+#include "postconfig/offset_number_declaration.h"
 #include "program_arcs.h"
 #include "thread_nci.h"
 #include "unusual_nci.h"
@@ -199,6 +200,19 @@ void expectProgramEnd(const std::string& program) {
       << lines.back();
 }
 
+// Whether a block outside the comments holds the word.
+bool containsWord(const std::string& program, const std::string& word) {
+  const std::regex pattern("(^|\\s)" + word + "(\\s|$)");
+  std::istringstream lines(program);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find('(') == std::string::npos && line.find(';') == std::string::npos &&
+        std::regex_search(line, pattern)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 class ConfigurationContractTest : public testing::TestWithParam<std::filesystem::path> {
  protected:
   PostResult post(const std::filesystem::path& configuration, const std::filesystem::path& nci,
@@ -240,6 +254,37 @@ TEST_P(ConfigurationContractTest, WritesEveryThreadOrRefusesCompensationItCannot
     expectCompensationOnStraightMovesOnly(first.output);
     expectProgramStart(first.output);
     expectProgramEnd(first.output);
+  }
+}
+
+// The Format Output page disables the H and D fields a control ignores, by what its
+// configuration declares: the program must use exactly those numbers. Distinct numbers
+// (tool 3, H17, D23) tell the words apart from the tool number.
+TEST_P(ConfigurationContractTest, WritesTheOffsetNumbersItDeclares) {
+  using postconfig::OffsetNumberUse;
+  const std::string text = readText(GetParam());
+  const postconfig::OffsetNumberUses declared = postconfig::readOffsetNumberUses(text);
+  const auto written = [](OffsetNumberUse use, bool compensation) {
+    return use == OffsetNumberUse::Always ||
+           (use == OffsetNumberUse::WithCompensation && compensation);
+  };
+  for (bool compensation : {false, true}) {
+    if (compensation && !declaredSettings(GetParam()).radiusCompensation) {
+      continue;
+    }
+    ThreadJob job;
+    job.compensation = compensation;
+    job.toolNumber = 3;
+    job.lengthOffset = 17;
+    job.diameterOffset = 23;
+    SCOPED_TRACE(compensation ? "with compensation" : "without compensation");
+    writeThreadNci(job, folder / "offsets.cnc");
+    const PostResult result = post(GetParam(), folder / "offsets.cnc", true);
+    ASSERT_EQ(result.exitCode, 0) << result.log;
+    EXPECT_EQ(containsWord(result.output, "H17"), written(declared.length, compensation))
+        << result.output;
+    EXPECT_EQ(containsWord(result.output, "D23"), written(declared.diameter, compensation))
+        << result.output;
   }
 }
 

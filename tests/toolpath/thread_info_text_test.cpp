@@ -1,8 +1,12 @@
 #include "toolpath/thread_info_text.h"
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "app/language.h"
 
 namespace {
 
@@ -50,6 +54,18 @@ ToolpathParameters onePassParameters() {
   return p;
 }
 
+// The value of the first row with the label; "(none)" when no row has it.
+std::string valueOf(const InformationTable& table, const std::string& label) {
+  for (const InformationSection& section : table) {
+    for (const InformationRow& row : section.rows) {
+      if (row.label == label) {
+        return row.value;
+      }
+    }
+  }
+  return "(none)";
+}
+
 ThreadInfoSource metricSource() {
   ThreadInfoSource s;
   s.threadLabel = "M10x1.5";
@@ -60,80 +76,88 @@ ThreadInfoSource metricSource() {
   return s;
 }
 
-TEST(ThreadInfoText, OnePassJobByteForByte) {
-  const std::string expected =
-      "\n ### Thread ### \n"
-      "Thread \t\t: M10x1.5\n"
-      "Internal/External \t: Internal\n"
-      "Right/Left \t: Right hand\n"
-      "Up/Down \t\t: Up cut\n"
-      "\n ### Feed / Speed ### \n"
-      "Feed\t\t: 255 mm/min\n"
-      "Feed lead in \t: 198.938 mm/min\n"
-      "Feed lead out \t: 198.938 mm/min\n"
-      "Feed lead\t\t: 500 mm/min\n"
-      "Speed\t\t: 5305 rpm\n"
-      "\n ### Diameter ### \n"
-      "Start diameter\t: 8 1/2 mm (8.5000)\n"
-      "Finish diameter\t: 10 mm (10.0000)\n"
-      "Finish actual dia.\t: 10 mm (10.0000)\n"
-      "RPRG\t\t: 3.0000 mm\n"
-      "Use radius comp\t: Yes\n"
-      "Number of passes\t: 1\n\n"
-      "Pass 1\t\t: 10 mm \n"
-      "\n ### Tool ### \n"
-      "Tool \t\t: TM6-1.5\n"
-      "Tool type\t\t: Solid Carbide\n"
-      "Tool pitch\t\t: 1.5000\n"
-      "Tool number\t: T010203\n"
-      "Tool diameter\t: 6.00 mm\n"
-      "Tool comp. dia.\t: 6.0000 mm\n"
-      "Tool flute length\t: 14\n"
-      "Tool flutes\t: 3\n"
-      "\n ### Heights / Position ### \n"
-      "Retract height\t: 5.000\n"
-      "Clerance height\t: 1.500\n"
-      "Top\t\t: 0.000\n"
-      "Bottom\t\t: -20.000\n"
-      "Depth\t\t: 20.000 mm\n"
-      "Position\t\t: (12.500, -4.000, 0.000)\n"
-      "\n ### Leads ### \n"
-      "Lead in radius\t: 1.000 mm\n"
-      "Lead in sweep\t: 123.296 deg\n"
-      "Lead out radius\t: 1.000 mm\n"
-      "Lead out sweep\t: 123.296 deg\n"
-      "Lead distance\t: 3.000 mm\n"
-      "\n ### Post processor ### \n"
-      "Post name\t: FANUC\n"
-      "Post file\t\t: fanuc.cps\n"
-      "Program name\t: 1001\n"
-      "Program comment\t: TM6-1.5\n"
-      "Unit\t\t: Metric\n";
-  EXPECT_EQ(buildThreadInfoText(onePassParameters(), metricSource()), expected);
+TEST(ThreadInfo, OnePassJobInSevenSections) {
+  const InformationTable table = buildThreadInfo(onePassParameters(), metricSource());
+  std::vector<std::string> titles;
+  for (const InformationSection& section : table) {
+    titles.push_back(section.title);
+  }
+  EXPECT_EQ(titles, (std::vector<std::string>{"Thread", "Feed / Speed", "Diameter", "Tool",
+                                              "Heights / Position", "Leads", "Post processor"}));
+  const std::pair<const char*, const char*> rows[] = {
+      {"Thread", "M10x1.5"},
+      {"Internal / External", "Internal"},
+      {"Right Hand / Left Hand", "Right hand"},
+      {"Up cut / Down cut", "Up cut"},
+      {"Feed", "255 mm/min"},
+      {"Feed lead in", "198.938 mm/min"},
+      {"Feed lead out", "198.938 mm/min"},
+      {"Feed lead", "500 mm/min"},
+      {"Speed", "5305 rpm"},
+      {"Start diameter", "8 1/2 mm (8.5000)"},
+      {"Finish diameter", "10 mm (10.0000)"},
+      {"Finish actual diameter", "10 mm (10.0000)"},
+      {"RPRG", "3.0000 mm"},
+      {"Use radius compensation", "Yes ( Tool peripheral )"},
+      {"Number of passes", "1"},
+      {"Pass 1", "10 mm"},
+      {"Tool", "TM6-1.5"},
+      {"Tool type", "Solid Carbide"},
+      {"Tool pitch", "1.5000"},
+      {"Tool number", "T010203"},
+      {"Tool diameter (Dc)", "6.00 mm"},
+      {"Tool compensation diameter", "6.0000 mm"},
+      {"Tool flute length", "14"},
+      {"Tool flutes", "3"},
+      {"Retract height", "5.000"},
+      {"Clearance height", "1.500"},
+      {"Top", "0.000"},
+      {"Bottom", "-20.000"},
+      {"Depth", "20.000 mm"},
+      {"Position", "(12.500, -4.000, 0.000)"},
+      {"Lead in radius", "1.000 mm"},
+      {"Lead in sweep", "123.296 deg"},
+      {"Lead out radius", "1.000 mm"},
+      {"Lead out sweep", "123.296 deg"},
+      {"Lead distance", "3.000 mm"},
+      {"Post name", "FANUC"},
+      {"Post file", "fanuc.cps"},
+      {"Program name", "1001"},
+      {"Program comment", "TM6-1.5"},
+      {"Unit", "Metric"},
+  };
+  std::size_t rowCount = 0;
+  for (const InformationSection& section : table) {
+    rowCount += section.rows.size();
+  }
+  EXPECT_EQ(rowCount, std::size(rows)) << "a row too many or missing";
+  for (const auto& [label, value] : rows) {
+    EXPECT_EQ(valueOf(table, label), value) << label;
+  }
 }
 
-TEST(ThreadInfoText, ThreePassesSeparateTheirValues) {
+TEST(ThreadInfo, ThreePassesSeparateTheirValues) {
   ToolpathParameters p = onePassParameters();
   p.passCount = 3;
   p.passDiameter = {9.625, 9.775, 10.0};
   p.leadInRadius = {0.90625, 0.94375, 1.0};
   p.leadOutSweep = {90.0, 100.5, 180.0};
-  const std::string text = buildThreadInfoText(p, metricSource());
-  EXPECT_NE(text.find("Pass 1\t\t: 9.62 mm \nPass 2\t\t: 9.78 mm \nPass 3\t\t: 10 mm \n"),
-            std::string::npos);
-  EXPECT_EQ(text.find("Pass 4"), std::string::npos);
-  EXPECT_NE(text.find("Lead in radius\t: 0.906 mm | 0.944 mm | 1.000 mm\n"), std::string::npos);
-  EXPECT_NE(text.find("Lead out sweep\t: 90.000 deg | 100.500 deg | 180.000 deg\n"),
-            std::string::npos);
+  const InformationTable table = buildThreadInfo(p, metricSource());
+  EXPECT_EQ(valueOf(table, "Pass 1"), "9.62 mm");
+  EXPECT_EQ(valueOf(table, "Pass 2"), "9.78 mm");
+  EXPECT_EQ(valueOf(table, "Pass 3"), "10 mm");
+  EXPECT_EQ(valueOf(table, "Pass 4"), "(none)");
+  EXPECT_EQ(valueOf(table, "Lead in radius"), "0.906 mm | 0.944 mm | 1.000 mm");
+  EXPECT_EQ(valueOf(table, "Lead out sweep"), "90.000 deg | 100.500 deg | 180.000 deg");
 }
 
 struct UnitCase {
   bool metricTool;
   bool metricOutput;
   double taperAngle;
-  const char* startLine;
-  const char* unitLine;
-  bool coneLine;
+  const char* start;
+  const char* unit;
+  const char* cone;
 };
 
 class ThreadInfoUnits : public ::testing::TestWithParam<UnitCase> {};
@@ -146,35 +170,43 @@ TEST_P(ThreadInfoUnits, LengthsInTheThreadmillUnitAndConeOnlyForTapers) {
   p.startDiameter = 19.05;
   ThreadInfoSource s = metricSource();
   s.metricTool = c.metricTool;
-  const std::string text = buildThreadInfoText(p, s);
-  EXPECT_NE(text.find(c.startLine), std::string::npos) << text;
-  EXPECT_NE(text.find(c.unitLine), std::string::npos);
-  EXPECT_EQ(text.find("Cone angle\t: 1.790 deg\n") != std::string::npos, c.coneLine);
-  EXPECT_EQ(text.find("Cone angle") != std::string::npos, c.coneLine);
+  const InformationTable table = buildThreadInfo(p, s);
+  EXPECT_EQ(valueOf(table, "Start diameter"), c.start);
+  EXPECT_EQ(valueOf(table, "Unit"), c.unit);
+  EXPECT_EQ(valueOf(table, "Cone angle"), c.cone);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Units, ThreadInfoUnits,
-    ::testing::Values(UnitCase{true, true, 0.0, "Start diameter\t: 19.05 mm (19.0500)\n",
-                               "Unit\t\t: Metric\n", false},
-                      UnitCase{false, false, 1.7899106082460694,
-                               "Start diameter\t: 3/4 in (19.0500)\n", "Unit\t\t: Inch\n", true}));
+INSTANTIATE_TEST_SUITE_P(Units, ThreadInfoUnits,
+                         ::testing::Values(UnitCase{true, true, 0.0, "19.05 mm (19.0500)", "Metric",
+                                                    "(none)"},
+                                           UnitCase{false, false, 1.7899106082460694,
+                                                    "3/4 in (19.0500)", "Inch", "1.790 deg"}));
 
-TEST(ThreadInfoText, PostFileShowsTheFileNameOnly) {
+TEST(ThreadInfo, PostFileShowsTheFileNameOnly) {
   ToolpathParameters p = onePassParameters();
   for (const char* path : {"fanuc.cps", "D:\\Post\\fanuc.cps", "/opt/velk/Post/fanuc.cps"}) {
     p.postFile = path;
-    EXPECT_NE(buildThreadInfoText(p, metricSource()).find("Post file\t\t: fanuc.cps\n"),
-              std::string::npos)
-        << path;
+    EXPECT_EQ(valueOf(buildThreadInfo(p, metricSource()), "Post file"), "fanuc.cps") << path;
   }
 }
 
-TEST(ThreadInfoText, CatalogueNamesAreCutAt255Bytes) {
+TEST(ThreadInfo, CatalogueNamesAreCutAt255Bytes) {
   ThreadInfoSource s = metricSource();
   s.toolBodyName = std::string(300, 'B');
-  const std::string text = buildThreadInfoText(onePassParameters(), s);
-  EXPECT_NE(text.find("Tool \t\t: " + std::string(255, 'B') + "\n"), std::string::npos);
+  EXPECT_EQ(valueOf(buildThreadInfo(onePassParameters(), s), "Tool"), std::string(255, 'B'));
+}
+
+// Titles, labels and the words among the values speak the chosen language.
+TEST(ThreadInfo, SpeaksTheChosenLanguage) {
+  setCurrentLanguage(5);  // German
+  const InformationTable table = buildThreadInfo(onePassParameters(), metricSource());
+  setCurrentLanguage(0);
+  ASSERT_FALSE(table.empty());
+  EXPECT_EQ(table.front().title, "Gewinde");
+  EXPECT_EQ(valueOf(table, "Innen / Außen"), "Innengewinde");
+  EXPECT_EQ(valueOf(table, "Durchgang 1"), "10 mm");
+  EXPECT_EQ(valueOf(table, "Drehzahl"), "5305 rpm");
+  EXPECT_EQ(valueOf(table, "Einheit"), "Metrisch");
 }
 
 }  // namespace

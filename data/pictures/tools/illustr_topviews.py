@@ -1,5 +1,6 @@
 """Top-view illustrations: climb and conventional milling per hand, radial passes,
-and where the programmed path lies with and without radius compensation."""
+and where the programmed path lies with and without radius compensation; each in a
+hole and around a stud."""
 
 import math
 
@@ -18,6 +19,14 @@ def work_top(svg, cx, cy, r_hole, x0=8, y0=8, x1=None, y1=None):
     svg.circle(cx, cy, r_hole - 9, stroke=k.HATCH, width=1.0, dash="6,4")
     svg.centre_line(cx - r_hole - 10, cy, cx + r_hole + 10, cy)
     svg.centre_line(cx, cy - r_hole - 10, cx, cy + r_hole + 10)
+
+
+def stud_top(svg, cx, cy, r_stud):
+    """The stud seen from above, the threadmill going round it: bar and minor diameter."""
+    svg.circle(cx, cy, r_stud, fill=k.WORK, stroke=k.INK, width=1.8)
+    svg.circle(cx, cy, r_stud - 9, stroke=k.HATCH, width=1.0, dash="6,4")
+    svg.centre_line(cx - r_stud - 10, cy, cx + r_stud + 10, cy)
+    svg.centre_line(cx, cy - r_stud - 10, cx, cy + r_stud + 10)
 
 
 def cutter_top(svg, x, y, r, teeth=4, colour=k.TOOL):
@@ -64,33 +73,49 @@ def helix_badge(svg, x, y, up, hand):
         svg.arrow(ax, top + 6, ax, bot - 6, k.PATH, 3.0, size=12)
 
 
-def milling(title, climb, right_hand):
+def milling(title, climb, right_hand, external=False):
     svg = k.Svg(S, S, title=title)
-    cx, cy, r_hole = 112, 150, 92
-    work_top(svg, cx, cy, r_hole, x1=210)
-    rt = 36
-    rp = r_hole - rt
+    rt = 36 if not external else 28
+    if external:
+        cx, cy, r_work = 120, 150, 46
+        stud_top(svg, cx, cy, r_work)
+        rp = r_work + rt
+    else:
+        cx, cy, r_work = 112, 150, 92
+        work_top(svg, cx, cy, r_work, x1=210)
+        rp = r_work - rt
     a_tool = math.radians(150)
     tx, ty = cx + rp * math.cos(a_tool), cy + rp * math.sin(a_tool)
-    # spindle turns clockwise; climb milling inside a hole then feeds counter-clockwise
-    feed(svg, cx, cy, rp, ccw=climb, a_tool=a_tool)
+    # The spindle turns clockwise: climb milling feeds counter-clockwise inside a hole and
+    # clockwise around a stud.
+    counter_clockwise = climb != external
+    feed(svg, cx, cy, rp, ccw=counter_clockwise, a_tool=a_tool)
     cutter_top(svg, tx, ty, rt)
     spindle_cw(svg, tx, ty, rt)
-    svg.label(cx + 24, cy + 30, "G3" if climb else "G2", size=15, fill=k.PATH)
+    svg.label(cx + 24, cy + 30 if not external else cy + 4, "G3" if counter_clockwise else "G2",
+              size=15, fill=k.PATH)
     # a right-hand thread climbs with G3 and descends with G2; a left-hand one the reverse
-    up = climb == right_hand
+    up = counter_clockwise == right_hand
     helix_badge(svg, 254, 150, up, 1 if right_hand else -1)
     svg.label(254, 54, "CW" if right_hand else "CCW", size=15, fill=k.INK)
     return svg
 
 
-def passes(n):
-    svg = k.Svg(S, S, title=f"{n} radial pass" + ("es" if n > 1 else ""))
-    cx, cy, r_hole = 150, 150, 130
-    work_top(svg, cx, cy, r_hole)
-    rt = 52
-    r_last = r_hole - rt
-    radii = [r_last - (n - 1 - i) * 20 for i in range(n)]
+def passes(n, external=False):
+    svg = k.Svg(S, S, title=f"{n} radial pass" + ("es" if n > 1 else "") +
+                (" around a stud" if external else ""))
+    cx, cy = 150, 150
+    if external:
+        r_stud, rt, step = 40, 30, 22
+        stud_top(svg, cx, cy, r_stud)
+        r_last = r_stud + rt
+        # the first pass runs furthest out, each further one closer to the stud
+        radii = [r_last + (n - 1 - i) * step for i in range(n)]
+    else:
+        r_hole, rt, step = 130, 52, 20
+        work_top(svg, cx, cy, r_hole)
+        r_last = r_hole - rt
+        radii = [r_last - (n - 1 - i) * step for i in range(n)]
     a_tool = math.radians(180)
     for i, rp in enumerate(radii):
         svg.circle(cx, cy, rp, stroke=k.PATH, width=2.6 if i == n - 1 else 1.8,
@@ -107,24 +132,30 @@ def passes(n):
     return svg
 
 
-def compensation(periphery):
+def compensation(periphery, external=False):
     title = "Compensation at the periphery" if periphery else "Compensation at the tool tip"
-    svg = k.Svg(S, S, title=title)
-    cx, cy, r_hole = 150, 158, 118
-    work_top(svg, cx, cy, r_hole)
-    rt = 44
-    rp = r_hole - rt
+    svg = k.Svg(S, S, title=title + (", around a stud" if external else ""))
+    cx, cy = 150, 158
+    if external:
+        r_work, rt = 64, 40
+        stud_top(svg, cx, cy, r_work)
+        rp = r_work + rt
+    else:
+        r_work, rt = 118, 44
+        work_top(svg, cx, cy, r_work)
+        rp = r_work - rt
     a_tool = math.radians(200)
     tx, ty = cx + rp * math.cos(a_tool), cy + rp * math.sin(a_tool)
     cutter_top(svg, tx, ty, rt)
     if periphery:
         # the programmed path is the thread contour; the control offsets the tool
-        svg.circle(cx, cy, r_hole, stroke=k.PATH, width=3.2)
+        svg.circle(cx, cy, r_work, stroke=k.PATH, width=3.2)
         svg.circle(cx, cy, rp, stroke=k.PATH, width=1.2, dash="4,4")
         a = math.radians(-35)
-        svg.arrow(cx + r_hole * math.cos(a), cy + r_hole * math.sin(a),
+        svg.arrow(cx + r_work * math.cos(a), cy + r_work * math.sin(a),
                   cx + rp * math.cos(a), cy + rp * math.sin(a), k.DIM, 1.4, size=8)
-        svg.label(cx + (rp - 16) * math.cos(a), cy + (rp - 16) * math.sin(a), "r", size=15,
+        label_r = (rp + 14) if external else (rp - 16)
+        svg.label(cx + label_r * math.cos(a), cy + label_r * math.sin(a), "r", size=15,
                   fill=k.DIM)
         svg.label(150, 24, "G41 / G42", size=16, fill=k.PATH)
     else:

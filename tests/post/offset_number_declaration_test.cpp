@@ -1,0 +1,57 @@
+// The wizard learns from a configuration's text which offset numbers its control writes;
+// whether the shipped configurations write what they declare is part of their contract.
+
+#include "postconfig/offset_number_declaration.h"
+
+#include <gtest/gtest.h>
+
+#include "postconfig/declaration_error.h"
+
+namespace {
+
+using postconfig::OffsetNumberUse;
+
+struct UseCase {
+  const char* name;
+  const char* text;
+  OffsetNumberUse length;
+  OffsetNumberUse diameter;
+};
+
+class OffsetNumberDeclaration : public ::testing::TestWithParam<UseCase> {};
+
+TEST_P(OffsetNumberDeclaration, IsReadFromItsOwnLines) {
+  const postconfig::OffsetNumberUses uses = postconfig::readOffsetNumberUses(GetParam().text);
+  EXPECT_EQ(uses.length, GetParam().length);
+  EXPECT_EQ(uses.diameter, GetParam().diameter);
+}
+
+constexpr auto kAlways = OffsetNumberUse::Always;
+constexpr auto kWithCompensation = OffsetNumberUse::WithCompensation;
+constexpr auto kNever = OffsetNumberUse::Never;
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, OffsetNumberDeclaration,
+    ::testing::Values(
+        UseCase{"UndeclaredAsFanuc", "description = \"X\";\n", kAlways, kWithCompensation},
+        UseCase{"Neither", "lengthOffsetNumber = \"never\";\ndiameterOffsetNumber = \"never\";\n",
+                kNever, kNever},
+        UseCase{"DiameterWithEveryTool", "  diameterOffsetNumber=\"always\"\r\n", kAlways, kAlways},
+        UseCase{"WithCompensationSaidSo", "diameterOffsetNumber = \"with compensation\",\n",
+                kAlways, kWithCompensation},
+        // iso.install's lengthOffset is a word of the program, not the declaration.
+        UseCase{"LongerNameIsAnother", "lengthOffset = false,\nlengthOffsetNumbers = \"never\"\n",
+                kAlways, kWithCompensation},
+        UseCase{"InAComment", "-- lengthOffsetNumber = \"never\"\n", kAlways, kWithCompensation}),
+    [](const ::testing::TestParamInfo<UseCase>& param) { return param.param.name; });
+
+TEST(OffsetNumberDeclaration, RefusesValuesItCannotUnderstand) {
+  for (const char* text :
+       {"lengthOffsetNumber = \"sometimes\"", "lengthOffsetNumber = never",
+        "lengthOffsetNumber = \"with compensation\"", "diameterOffsetNumber = \"\"",
+        "diameterOffsetNumber = \"Always\"", "diameterOffsetNumber = 1"}) {
+    EXPECT_THROW(postconfig::readOffsetNumberUses(text), postconfig::DeclarationError) << text;
+  }
+}
+
+}  // namespace
