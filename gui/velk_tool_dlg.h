@@ -54,6 +54,7 @@ class CVelkToolDlg : public QDialog {
  private:
   void installWindowHooks();
   void prepareWindow();
+  void finishAfterFirstPaint();
   void startBanner();
   void refreshBanner();
   void showAboutDialog();
@@ -84,6 +85,7 @@ class CVelkToolDlg : public QDialog {
   BannerStrip banner_;
   QTimer pollTimer_;
   QTimer rotationTimer_;
+  bool paintedOnce_ = false;
   bool dragging_ = false;
   QPoint dragOffset_;
 };
