@@ -201,14 +201,10 @@ std::string formatNumber(double value, bool fractionMode, int precision) {
   for (int k = 7; k >= 2; --k) {
     const int step = 1 << k;
     if (steps % step == 0) {
-      char printed[64];
       const long long w = static_cast<long long>(whole);
-      if (w != 0) {
-        std::snprintf(printed, sizeof printed, "%lld %d/%d", w, steps / step, 256 / step);
-      } else {
-        std::snprintf(printed, sizeof printed, "%d/%d", steps / step, 256 / step);
-      }
-      return printed;
+      const std::string fractionText =
+          std::to_string(steps / step) + "/" + std::to_string(256 / step);
+      return w != 0 ? std::to_string(w) + " " + fractionText : fractionText;
     }
   }
   return printDecimals(value, precision);
