@@ -193,11 +193,11 @@ void checkProductSeries(const ToolRecord& r, const FeedSpeedTable& feedSpeed,
 
 void appendThreadmills(std::string_view content, const FeedSpeedTable& feedSpeed, ToolTable& table,
                        ThreadmillLoadState& state, CatalogueMessages& messages) {
-  // Room for every line at once: a record is large, and growing the table
-  // step by step would move all records read so far each time.
-  const auto lines = static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n'));
-  table.records.reserve(
-      std::min(table.records.size() + lines + 1, static_cast<std::size_t>(ToolTable::kCapacity)));
+  // Room for a full table at once: a record is large, and growing the table
+  // step by step would move all records read so far each time. Counting the
+  // lines first cost a pass over the file; room never filled is never
+  // touched, so it costs no memory.
+  table.records.reserve(ToolTable::kCapacity);
   bool acceptedOne = false;
   CatalogueLineReader reader(content);
   std::string_view line;
