@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
 #include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include "app/value_text.h"
@@ -48,20 +50,60 @@ bool CatalogueLineReader::next(std::string_view& line) {
   return true;
 }
 
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7Fu;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Eight bytes of the text as one number, the first byte lowest on every
+// processor.
+std::uint64_t eightBytesAt(const char* bytes) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, bytes, sizeof word);
+  } else {
+    for (int k = 0; k < 8; ++k) {
+      word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
+    }
+  }
+  return word;
+}
+
+// The high bit of each byte of the word that equals the byte of `pattern`,
+// and of no other (no carry crosses from one byte into the next).
+std::uint64_t equalBytes(std::uint64_t word, std::uint64_t pattern) {
+  const std::uint64_t differing = word ^ pattern;
+  return ~(((differing & kLowSevenBits) + kLowSevenBits) | differing) & kHighBits;
+}
+
+}  // namespace
+
 CatalogueFields::CatalogueFields(std::string_view line, char separator, std::size_t maxFields)
     : line_(line) {
   maxFields = std::min(maxFields, kMaxCatalogueFields);
   if (separator != 0) {
-    // Without a branch per byte: a line has dozens of separators at places
-    // no predictor guesses. Every byte writes its place into the next free
-    // slot, and only a separator moves on to the slot after it.
     std::size_t kept = 0;
     std::size_t separators = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-      const bool isSeparator = line[i] == separator;
-      separatorAt_[kept] = static_cast<std::uint32_t>(i);
-      kept += static_cast<std::size_t>(isSeparator && kept < maxFields);
-      separators += static_cast<std::size_t>(isSeparator);
+    const auto found = [&](std::size_t at) {
+      separatorAt_[kept] = static_cast<std::uint32_t>(at);
+      kept += static_cast<std::size_t>(kept < maxFields);
+      ++separators;
+    };
+    // Eight bytes at a time: a line has dozens of separators at places no
+    // branch predictor guesses, and most words of eight hold one or none.
+    const std::uint64_t pattern = kEveryByte * static_cast<unsigned char>(separator);
+    std::size_t i = 0;
+    for (; i + 8 <= line.size(); i += 8) {
+      for (std::uint64_t matches = equalBytes(eightBytesAt(line.data() + i), pattern); matches != 0;
+           matches &= matches - 1) {
+        found(i + static_cast<std::size_t>(std::countr_zero(matches)) / 8);
+      }
+    }
+    for (; i < line.size(); ++i) {
+      if (line[i] == separator) {
+        found(i);
+      }
     }
     kept_ = kept;
     separators_ = separators;

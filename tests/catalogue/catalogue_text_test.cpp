@@ -94,6 +94,35 @@ TEST(CatalogueFieldsTest, CutLongFieldsAndDropFieldsBeyondTheLimit) {
   EXPECT_EQ(fields.separators(), 3u) << "separators past the kept fields still count";
 }
 
+// Lines whose separators fall at every place of an eight-byte word, between
+// bytes that differ from the separator by one bit or lie above 127, split as
+// a plain walk over the bytes splits them.
+TEST(CatalogueFieldsTest, FindEverySeparatorWhereverItLies) {
+  const std::string filler = ":<\x80\xFF\xBBx\x3A";  // ';' is 0x3B
+  for (std::size_t length = 0; length <= 40; ++length) {
+    for (std::size_t step = 1; step <= 9; ++step) {
+      std::string line;
+      for (std::size_t i = 0; i < length; ++i) {
+        line += i % step == step - 1 ? ';' : filler[(i * 5 + step) % filler.size()];
+      }
+      std::vector<std::string> expected(1);
+      for (const char c : line) {
+        if (c == ';') {
+          expected.emplace_back();
+        } else {
+          expected.back() += c;
+        }
+      }
+      const CatalogueFields fields(line, ';', 64);
+      ASSERT_EQ(fields.size(), expected.size()) << length << "/" << step;
+      EXPECT_EQ(fields.separators(), expected.size() - 1);
+      for (std::size_t n = 0; n < expected.size(); ++n) {
+        EXPECT_EQ(fields.column(n + 1), expected[n]) << length << "/" << step << " field " << n;
+      }
+    }
+  }
+}
+
 TEST(CatalogueFieldsTest, KeepAtMostTheLargestLineAnyFileHas) {
   std::string line;
   for (std::size_t i = 0; i < kMaxCatalogueFields + 10; ++i) {
