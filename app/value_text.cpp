@@ -1,10 +1,14 @@
 #include "app/value_text.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
+#include <charconv>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <system_error>
 
 #include "app/text_case.h"
 #include "util/units.h"
@@ -130,10 +134,30 @@ class ValueScanner {
 
 std::string printDecimals(double value, int precision) {
   const int digits = precision == 0 ? 10 : std::abs(precision);
-  const int length = std::snprintf(nullptr, 0, "%.*f", digits, value);
-  std::string text(static_cast<std::size_t>(std::max(length, 0)) + 1, '\0');
-  std::snprintf(text.data(), text.size(), "%.*f", digits, value);
-  text.pop_back();
+  // Printed as printf's "%.*f" prints, digit for digit, without its format
+  // parsing and its second run to learn the length; the usual short number on
+  // the stack.
+  std::string text;
+  std::array<char, 64> shortText;
+  const auto fixed = [&](char* first, char* last) {
+    return std::to_chars(first, last, value, std::chars_format::fixed, digits);
+  };
+  if (const auto printed = fixed(shortText.begin(), shortText.end()); printed.ec == std::errc{}) {
+    text.assign(shortText.data(), printed.ptr);
+  } else {
+    // A sign, the 309 whole digits of the largest double, the point, the decimals.
+    constexpr std::size_t kMaxFixedBytes = 312;
+    text.resize(kMaxFixedBytes + static_cast<std::size_t>(digits));
+    text.resize(
+        static_cast<std::size_t>(fixed(text.data(), text.data() + text.size()).ptr - text.data()));
+  }
+  // printf writes the decimal point of the locale in force.
+  const std::string_view point = std::localeconv()->decimal_point;
+  if (point != ".") {
+    if (const std::size_t at = text.find('.'); at != std::string::npos) {
+      text.replace(at, 1, point);
+    }
+  }
   if (precision > 0) {
     return text;
   }
@@ -177,14 +201,10 @@ std::string formatNumber(double value, bool fractionMode, int precision) {
   for (int k = 7; k >= 2; --k) {
     const int step = 1 << k;
     if (steps % step == 0) {
-      char printed[64];
       const long long w = static_cast<long long>(whole);
-      if (w != 0) {
-        std::snprintf(printed, sizeof printed, "%lld %d/%d", w, steps / step, 256 / step);
-      } else {
-        std::snprintf(printed, sizeof printed, "%d/%d", steps / step, 256 / step);
-      }
-      return printed;
+      const std::string fractionText =
+          std::to_string(steps / step) + "/" + std::to_string(256 / step);
+      return w != 0 ? std::to_string(w) + " " + fractionText : fractionText;
     }
   }
   return printDecimals(value, precision);

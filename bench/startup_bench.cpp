@@ -1,7 +1,7 @@
 // Whole-process start-up costs as ratios to a baseline measured in the same
 // run, each pair run alternately so that load on the machine hits both alike:
 //   - the command line's generate against the post processor alone on the
-//     same NCI file (target: at most 2);
+//     same NCI file, each writing one NC program (target: at most 2);
 //   - "list tools" with a 4095-threadmill catalogue against a 10-threadmill
 //     one (target: at most 2);
 //   - the wizard window from start to its first paint against a bare Qt
@@ -161,13 +161,17 @@ int main() {
   const std::vector<std::string> m10 = {
       cli.string(), "generate", "--type",  "M",      "--diameter", "M10",      "--pitch", "1.5",
       "--length",   "15 mm",    "--drill", "8.5 mm", "--post",     "LinuxCNC", "--comp",  "no"};
-  Command generate{m10, environment, discarded};
-  generate.arguments.insert(generate.arguments.end(), {"-o", (scratch / "job.ngc").string(),
-                                                       "--nci", (scratch / "job.cnc").string()});
-  if (timedRun(generate) < 0) {
+  // One run keeps the NCI file for the post processor alone; the timed runs
+  // write the NC program only, as the post processor alone does.
+  Command keepNci{m10, environment, discarded};
+  keepNci.arguments.insert(keepNci.arguments.end(), {"-o", (scratch / "job.ngc").string(), "--nci",
+                                                     (scratch / "job.cnc").string()});
+  if (timedRun(keepNci) < 0) {
     std::printf("cli generate failed; is the build's program folder complete?\n");
     return 1;
   }
+  Command generate{m10, environment, discarded};
+  generate.arguments.insert(generate.arguments.end(), {"-o", (scratch / "job.ngc").string()});
   const Command postAlone{{(dist / "post").string(), "--noeditor", "--property", "unit", "1",
                            "--property", "programName", "'1001'", "--property", "programComment",
                            "''", (dist / "Post" / "linuxcnc.cps").string(),

@@ -1,8 +1,12 @@
 #include "catalogue/catalogue_text.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <climits>
+#include <cstdint>
+#include <cstring>
 #include <system_error>
 
 #include "app/value_text.h"
@@ -46,29 +50,74 @@ bool CatalogueLineReader::next(std::string_view& line) {
   return true;
 }
 
-std::size_t CatalogueLineReader::separatorCount(std::string_view line) const {
-  if (separator_ == 0) {
-    return 0;
+namespace {
+
+constexpr std::uint64_t kEveryByte = 0x0101010101010101u;
+constexpr std::uint64_t kLowSevenBits = 0x7F7F7F7F7F7F7F7Fu;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// Eight bytes of the text as one number, the first byte lowest on every
+// processor.
+std::uint64_t eightBytesAt(const char* bytes) {
+  std::uint64_t word = 0;
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(&word, bytes, sizeof word);
+  } else {
+    for (int k = 0; k < 8; ++k) {
+      word |= static_cast<std::uint64_t>(static_cast<unsigned char>(bytes[k])) << (8 * k);
+    }
   }
-  return static_cast<std::size_t>(std::count(line.begin(), line.end(), separator_));
+  return word;
 }
 
-CatalogueFields::CatalogueFields(std::string_view line, char separator, std::size_t maxFields) {
-  // One allocation per line rather than one per doubling.
-  constexpr std::size_t kUsualFieldCount = 64;
-  fields_.reserve(std::min(maxFields, kUsualFieldCount));
-  while (fields_.size() < maxFields) {
-    const std::size_t end = separator == 0 ? std::string_view::npos : line.find(separator);
-    fields_.push_back(line.substr(0, std::min(end, kMaxCatalogueFieldBytes)));
-    if (end == std::string_view::npos) {
-      break;
+// The high bit of each byte of the word that equals the byte of `pattern`,
+// and of no other (no carry crosses from one byte into the next).
+std::uint64_t equalBytes(std::uint64_t word, std::uint64_t pattern) {
+  const std::uint64_t differing = word ^ pattern;
+  return ~(((differing & kLowSevenBits) + kLowSevenBits) | differing) & kHighBits;
+}
+
+}  // namespace
+
+CatalogueFields::CatalogueFields(std::string_view line, char separator, std::size_t maxFields)
+    : line_(line) {
+  maxFields = std::min(maxFields, kMaxCatalogueFields);
+  if (separator != 0) {
+    std::size_t kept = 0;
+    std::size_t separators = 0;
+    const auto found = [&](std::size_t at) {
+      separatorAt_[kept] = static_cast<std::uint32_t>(at);
+      kept += static_cast<std::size_t>(kept < maxFields);
+      ++separators;
+    };
+    // Eight bytes at a time: a line has dozens of separators at places no
+    // branch predictor guesses, and most words of eight hold one or none.
+    const std::uint64_t pattern = kEveryByte * static_cast<unsigned char>(separator);
+    std::size_t i = 0;
+    for (; i + 8 <= line.size(); i += 8) {
+      for (std::uint64_t matches = equalBytes(eightBytesAt(line.data() + i), pattern); matches != 0;
+           matches &= matches - 1) {
+        found(i + static_cast<std::size_t>(std::countr_zero(matches)) / 8);
+      }
     }
-    line.remove_prefix(end + 1);
+    for (; i < line.size(); ++i) {
+      if (line[i] == separator) {
+        found(i);
+      }
+    }
+    kept_ = kept;
+    separators_ = separators;
   }
+  count_ = std::min(kept_ + 1, maxFields);
 }
 
 std::string_view CatalogueFields::column(std::size_t n) const {
-  return (n >= 1 && n <= fields_.size()) ? fields_[n - 1] : std::string_view{};
+  if (n < 1 || n > count_) {
+    return {};
+  }
+  const std::size_t start = n == 1 ? 0 : separatorAt_[n - 2] + 1;
+  const std::size_t end = n - 1 < kept_ ? separatorAt_[n - 1] : line_.size();
+  return line_.substr(start, std::min(end - start, kMaxCatalogueFieldBytes));
 }
 
 std::string_view trimCatalogueSpace(std::string_view text) {
@@ -81,64 +130,90 @@ std::string_view trimCatalogueSpace(std::string_view text) {
   return text;
 }
 
-std::string cutText(std::string_view text, std::size_t maxBytes) {
+namespace {
+
+std::string_view cutView(std::string_view text, std::size_t maxBytes) {
   if (text.size() <= maxBytes) {
-    return std::string(text);
+    return text;
   }
   std::size_t length = maxBytes;
   while (length > 0 && isUtf8Continuation(text[length])) {
     --length;
   }
-  return std::string(text.substr(0, length));
+  return text.substr(0, length);
+}
+
+}  // namespace
+
+std::string cutText(std::string_view text, std::size_t maxBytes) {
+  return std::string(cutView(text, maxBytes));
 }
 
 std::string catalogueTextField(std::string_view field, std::size_t maxBytes) {
-  return std::string(trimCatalogueSpace(cutText(field, maxBytes)));
+  return std::string(trimCatalogueSpace(cutView(field, maxBytes)));
 }
 
 namespace {
 
-// A field that is just a decimal number: an optional minus sign, digits, and
-// optionally a point with more digits. Short enough that the wizard's reader
-// takes every digit.
-bool isPlainDecimal(std::string_view text) {
+// Powers of ten that a double holds exactly.
+constexpr std::array<double, 16> kExactPowersOfTen{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+// A whole number of this many digits is exact in a double.
+constexpr int kExactDigits = 15;
+
+// Reads a field that is just a decimal number: an optional minus sign, digits,
+// and optionally a point with more digits. Short enough that the wizard's
+// reader takes every digit. False for any other text.
+bool readPlainDecimal(std::string_view text, double& value) {
   constexpr std::size_t kMaxPlainLength = 32;
-  if (text.size() > kMaxPlainLength) {
+  if (text.empty() || text.size() > kMaxPlainLength) {
     return false;
   }
-  std::size_t i = text.empty() || text.front() != '-' ? 0 : 1;
-  const std::size_t integerStart = i;
-  while (i < text.size() && isDigit(text[i])) {
-    ++i;
-  }
-  if (i == integerStart) {
-    return false;
-  }
-  if (i < text.size() && text[i] == '.') {
-    const std::size_t fractionStart = ++i;
-    while (i < text.size() && isDigit(text[i])) {
-      ++i;
-    }
-    if (i == fractionStart) {
+  const bool negative = text.front() == '-';
+  std::size_t i = negative ? 1 : 0;
+  std::uint64_t digits = 0;
+  int digitCount = 0;
+  int fractionDigits = 0;
+  bool inFraction = false;
+  bool digitSinceStart = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (isDigit(c)) {
+      digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+      ++digitCount;
+      fractionDigits += inFraction ? 1 : 0;
+      digitSinceStart = true;
+    } else if (c == '.' && !inFraction && digitSinceStart) {
+      inFraction = true;
+      digitSinceStart = false;
+    } else {
       return false;
     }
   }
-  return i == text.size();
+  if (!digitSinceStart) {
+    return false;  // no digits, or none after the point
+  }
+  if (digitCount <= kExactDigits) {
+    // Both the digits and the power of ten are exact, so the one division
+    // rounds correctly: the value the wizard's reader gives.
+    value =
+        static_cast<double>(digits) / kExactPowersOfTen[static_cast<std::size_t>(fractionDigits)];
+    value = negative ? -value : value;
+    return true;
+  }
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc{} && end == text.data() + text.size();
 }
 
 }  // namespace
 
 double catalogueNumber(std::string_view field) {
   // Nearly every number of a catalogue is a plain decimal; it is converted
-  // directly, to the same correctly rounded value as the wizard's reader
-  // gives, without the reader's text copy and locale lookup. A catalogue of
-  // thousands of threadmills holds a hundred thousand of them.
-  if (isPlainDecimal(field)) {
-    double value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (error == std::errc{} && end == field.data() + field.size()) {
-      return value;
-    }
+  // directly, without the reader's text copy and locale lookup. A catalogue
+  // of thousands of threadmills holds a hundred thousand of them.
+  double value = 0;
+  if (readPlainDecimal(field, value)) {
+    return value;
   }
   return parseValueText(field, true, false);
 }

@@ -2,13 +2,16 @@
 // The text layer shared by the catalogue files: lines, the file's column
 // separator, fields, and the small readers for field texts.
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
 
 inline constexpr std::size_t kMaxCatalogueLineBytes = 4095;
 inline constexpr std::size_t kMaxCatalogueFieldBytes = 127;
+// The most fields any catalogue file's line is split into.
+inline constexpr std::size_t kMaxCatalogueFields = 256;
 
 // Walks the lines of one file. A line ends at a line feed (dropped; a carriage
 // return stays) or after 4095 bytes, the rest going on as the next line. The
@@ -21,10 +24,8 @@ class CatalogueLineReader {
 
   // The next line, or false at the end of the content.
   bool next(std::string_view& line);
-  // ';', ',' or 0 while undetermined.
+  // ';', ',' or 0 while undetermined (a line split at 0 has no separators).
   char separator() const { return separator_; }
-  // Separators in the line; 0 while the separator is undetermined.
-  std::size_t separatorCount(std::string_view line) const;
 
  private:
   std::string_view rest_;
@@ -33,18 +34,28 @@ class CatalogueLineReader {
 };
 
 // The fields of one line, split at every separator without quoting. Each field
-// holds at most 127 bytes; fields past maxFields are dropped. The fields are
-// views into the line, which must outlive them.
+// holds at most 127 bytes; fields past maxFields (at most 256) are dropped. The
+// fields are views into the line, which must outlive them.
 class CatalogueFields {
  public:
   CatalogueFields(std::string_view line, char separator, std::size_t maxFields);
 
   // Column n counted from 1; empty when the line has no such column.
   std::string_view column(std::size_t n) const;
-  std::size_t size() const { return fields_.size(); }
+  std::size_t size() const { return count_; }
+  // Every separator of the line, those past the last kept field included.
+  std::size_t separators() const { return separators_; }
 
  private:
-  std::vector<std::string_view> fields_;
+  // The line is read once and the fields are kept as the places of the
+  // separators that end them: a catalogue of thousands of lines splits
+  // without an allocation per line. Only the slots up to kept_ are ever
+  // written or read.
+  std::string_view line_;
+  std::size_t count_ = 0;
+  std::size_t kept_ = 0;
+  std::size_t separators_ = 0;
+  std::array<std::uint32_t, kMaxCatalogueFields + 1> separatorAt_;
 };
 
 // Removes space, tab, line feed, vertical tab, form feed, carriage return,

@@ -70,12 +70,12 @@ FeedSpeedTable parseFeedSpeedTable(std::string_view content, CatalogueMessages& 
   CatalogueLineReader reader(content);
   std::string_view line;
   while (reader.next(line)) {
-    const std::size_t separators = reader.separatorCount(line);
+    const CatalogueFields fields(line, reader.separator(), kMaxFeedSpeedFields);
+    const std::size_t separators = fields.separators();
     if (separators < kMinFeedSpeedSeparators) {
       continue;
     }
     ++countingLines;
-    const CatalogueFields fields(line, reader.separator(), kMaxFeedSpeedFields);
     if (countingLines == 1) {
       productNames = readProductNames(separators, fields, messages);
       table.product_count = static_cast<int>(productNames.size());

@@ -82,6 +82,15 @@ std::string sizeLabel(const ToolRecord& r) {
   return cutText(label, kShortTextBytes);
 }
 
+std::string listKey(const ToolRecord& r) {
+  std::string key;
+  key.reserve(r.edp_number.size() + 2 * r.insert_name.size() + r.body_name.size() + 4);
+  for (const std::string* part : {&r.edp_number, &r.insert_name, &r.body_name, &r.insert_name}) {
+    key.append(*part).push_back('-');
+  }
+  return key;
+}
+
 void readFlags(const CatalogueFields& f, ToolRecord& r) {
   r.is_metric = containsIgnoringCase(f.column(kUnit), "M");
   const std::string_view hand = f.column(kHand);
@@ -138,7 +147,7 @@ std::optional<ToolRecord> parseThreadmillLine(const CatalogueFields& f) {
   r.edp_number = catalogueTextField(f.column(kEdp), kShortTextBytes);
   r.body_name = catalogueTextField(f.column(kBodyName), kShortTextBytes);
   r.insert_name = catalogueTextField(f.column(kInsertName), kShortTextBytes);
-  r.list_key = r.edp_number + "-" + r.insert_name + "-" + r.body_name + "-" + r.insert_name + "-";
+  r.list_key = listKey(r);
   r.dc = catalogueNumber(f.column(kDc));
   r.overall_length = catalogueNumber(f.column(kOverallLength));
   r.cut_length = catalogueNumber(f.column(kCutLength));
@@ -184,19 +193,19 @@ void checkProductSeries(const ToolRecord& r, const FeedSpeedTable& feedSpeed,
 
 void appendThreadmills(std::string_view content, const FeedSpeedTable& feedSpeed, ToolTable& table,
                        ThreadmillLoadState& state, CatalogueMessages& messages) {
-  // Room for every line at once: a record is large, and growing the table
-  // step by step would move all records read so far each time.
-  const auto lines = static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n'));
-  table.records.reserve(
-      std::min(table.records.size() + lines + 1, static_cast<std::size_t>(ToolTable::kCapacity)));
+  // Room for a full table at once: a record is large, and growing the table
+  // step by step would move all records read so far each time. Counting the
+  // lines first cost a pass over the file; room never filled is never
+  // touched, so it costs no memory.
+  table.records.reserve(ToolTable::kCapacity);
   bool acceptedOne = false;
   CatalogueLineReader reader(content);
   std::string_view line;
   while (reader.next(line)) {
-    if (reader.separatorCount(line) < kMinThreadmillSeparators) {
+    const CatalogueFields fields(line, reader.separator(), kMaxThreadmillFields);
+    if (fields.separators() < kMinThreadmillSeparators) {
       continue;
     }
-    const CatalogueFields fields(line, reader.separator(), kMaxThreadmillFields);
     if (!acceptedOne && isHeaderLine(fields)) {
       continue;
     }

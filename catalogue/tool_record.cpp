@@ -58,6 +58,8 @@ int FeedSpeedTable::findProduct(std::string_view name) const {
 }
 
 Catalogue& processCatalogue() {
-  static Catalogue catalogue;
+  // Never destroyed: it lives until the process ends, and freeing thousands
+  // of records one by one at exit only delays the end.
+  static Catalogue& catalogue = *new Catalogue;
   return catalogue;
 }

@@ -90,10 +90,26 @@ void sortThreadmills(ToolTable& table) {
 
 void shareGaugeFinishDiameters(ToolTable& table) {
   auto& records = table.records;
-  // Record indices by gauge diameter, so that the threadmills of one gauge
-  // are found in a short stretch instead of by a pass over the whole table.
-  std::vector<std::size_t> byGauge(records.size());
-  std::iota(byGauge.begin(), byGauge.end(), std::size_t{0});
+  // Only pipe threadmills (a gauge above 0) take a finish diameter, and only
+  // from threadmills whose gauge lies within the tolerance of theirs.
+  double smallestGauge = std::numeric_limits<double>::infinity();
+  for (const ToolRecord& r : records) {
+    if (r.gauge_diameter > 0) {
+      smallestGauge = std::min(smallestGauge, r.gauge_diameter);
+    }
+  }
+  if (std::isinf(smallestGauge)) {
+    return;
+  }
+  // Indices of the candidates by gauge diameter, so that the threadmills of
+  // one gauge are found in a short stretch instead of by a pass over the
+  // whole table.
+  std::vector<std::size_t> byGauge;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i].gauge_diameter >= smallestGauge - 2 * kEqualTolerance) {
+      byGauge.push_back(i);
+    }
+  }
   std::sort(byGauge.begin(), byGauge.end(), [&records](std::size_t a, std::size_t b) {
     return records[a].gauge_diameter < records[b].gauge_diameter ||
            (records[a].gauge_diameter == records[b].gauge_diameter && a < b);

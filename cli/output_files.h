@@ -14,8 +14,9 @@ class OutputFiles {
   // Writes the content beside the target. Throws CliFailure (kExitFileError)
   // when that is not possible.
   void add(const std::filesystem::path& target, std::string_view content);
-  // Gives every prepared file its name. Throws CliFailure (kExitFileError) at
-  // the first that cannot take it.
+  // Waits until every prepared file is on the disk, then gives each its name.
+  // Throws CliFailure (kExitFileError) when one cannot reach the disk, before
+  // any is renamed, or at the first that cannot take its name.
   void commit();
 
  private:

@@ -80,14 +80,6 @@ void FormView::build(const DialogBase& base) {
   const auto& controls = form_.controls();
   widgets_.assign(controls.size(), nullptr);
   places_.assign(controls.size(), PixelRect{});
-  for (const Control& control : controls) {
-    QWidget* widget = createWidget(control);
-    widgets_[indexOf(control)] = widget;
-    if (control.id != 0) {
-      connectEvents(control, widget);
-    }
-    render(control);
-  }
   form_.setChangeListener([this](const Control& control) { render(control); });
   placeControls(base, sharedListRect(mapDialogRect(form_.control(ctl::kClass).place, base),
                                      mapDialogRect(form_.control(ctl::kNext).place, base)));
@@ -101,9 +93,47 @@ void FormView::placeControls(const DialogBase& base, const PixelRect& sharedList
     if (control.id == ctl::kThreadmillList || control.id == ctl::kNcCode) {
       places_[index] = sharedList;
     }
-    widgets_[index]->setGeometry(qtRect(places_[index]));
   }
-  fitThreadmillColumns();
+}
+
+void FormView::createShownWidgets() {
+  shown_ = true;
+  for (const Control& control : form_.controls()) {
+    if (control.visible) {
+      widgetFor(control);
+    }
+  }
+}
+
+void FormView::createRemainingWidgets() {
+  // Made out of their order, the widgets take the stacking and the focus
+  // order that making them in the controls' order gives. Tab passes over
+  // widgets that take no focus, and Qt orders only the others.
+  QWidget* previousFocusable = nullptr;
+  for (const Control& control : form_.controls()) {
+    QWidget* widget = widgetFor(control);
+    widget->raise();
+    if (widget->focusPolicy() == Qt::NoFocus) {
+      continue;
+    }
+    if (previousFocusable != nullptr) {
+      QWidget::setTabOrder(previousFocusable, widget);
+    }
+    previousFocusable = widget;
+  }
+}
+
+QWidget* FormView::widgetFor(const Control& control) {
+  QWidget*& widget = widgets_[indexOf(control)];
+  if (widget == nullptr) {
+    widget = createWidget(control);
+    widget->setGeometry(qtRect(places_[indexOf(control)]));
+    if (control.id != 0) {
+      connectEvents(control, widget);
+    }
+    render(control);
+  }
+  return widget;
 }
 
 void FormView::setCaptionFont(const QFont& font, const PixelRect& place) {
@@ -112,11 +142,11 @@ void FormView::setCaptionFont(const QFont& font, const PixelRect& place) {
   caption->setGeometry(qtRect(place));
 }
 
-QWidget* FormView::widgetOf(int id) const {
+QWidget* FormView::widgetOf(int id) {
   if (widgets_.empty() || !form_.has(id)) {
     return nullptr;
   }
-  return widgets_[indexOf(form_.control(id))];
+  return widgetFor(form_.control(id));
 }
 
 int FormView::idOf(const QWidget* widget) const {
@@ -264,6 +294,10 @@ bool FormView::eventFilter(QObject* watched, QEvent* event) {
 void FormView::render(const Control& control) {
   QWidget* widget = widgets_[indexOf(control)];
   if (widget == nullptr) {
+    // Made when it is first shown or asked for, and then rendered whole.
+    if (shown_ && control.visible) {
+      widgetFor(control);
+    }
     return;
   }
   const QSignalBlocker blocker(widget);
@@ -360,7 +394,11 @@ void FormView::renderEmptyListReason(const std::string& reason, QTreeWidget* lis
 }
 
 void FormView::fitThreadmillColumns() {
-  auto* list = qobject_cast<QTreeWidget*>(widgetOf(ctl::kThreadmillList));
+  // A list not made yet is fitted when it is made.
+  auto* list =
+      widgets_.empty()
+          ? nullptr
+          : qobject_cast<QTreeWidget*>(widgets_[indexOf(form_.control(ctl::kThreadmillList))]);
   if (list == nullptr) {
     return;
   }

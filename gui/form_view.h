@@ -22,12 +22,21 @@ class FormView : public QObject {
   FormView(const FormView&) = delete;
   FormView& operator=(const FormView&) = delete;
 
-  // Creates every control's widget and places it at its dialog units; the
-  // threadmill list and the NC code field share one rectangle.
+  // Places every control at its dialog units; the threadmill list and the NC
+  // code field share one rectangle. The widgets are made later: most controls
+  // belong to pages not shown yet, and making them all held up the window's
+  // first paint.
   void build(const DialogBase& base);
+  // Makes the widgets of the controls shown now; from here on a control gets
+  // its widget when it is first shown. Called as the window is shown.
+  void createShownWidgets();
+  // Makes every widget still missing and orders all as if they had been
+  // made in the controls' order. Called once the window has been painted.
+  void createRemainingWidgets();
   void setCaptionFont(const QFont& font, const PixelRect& place);
 
-  QWidget* widgetOf(int id) const;
+  // The control's widget, made now if it was not yet.
+  QWidget* widgetOf(int id);
   // The id of the control a widget (or a child of it) renders; 0 for none.
   int idOf(const QWidget* widget) const;
   // The pixel place of a control as laid out.
@@ -40,6 +49,7 @@ class FormView : public QObject {
 
  private:
   void placeControls(const DialogBase& base, const PixelRect& sharedList);
+  QWidget* widgetFor(const Control& control);
   QWidget* createWidget(const Control& control);
   void connectEvents(const Control& control, QWidget* widget);
   void render(const Control& control);
@@ -50,6 +60,7 @@ class FormView : public QObject {
   FormModel& form_;
   WizardController& controller_;
   QWidget* window_;
-  std::vector<QWidget*> widgets_;  // by control index
+  std::vector<QWidget*> widgets_;  // by control index; null until made
   std::vector<PixelRect> places_;  // by control index
+  bool shown_ = false;             // the window is shown: shown controls need widgets
 };

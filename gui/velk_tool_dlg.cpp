@@ -121,7 +121,6 @@ void CVelkToolDlg::prepareWindow() {
   pictures_.loadIllustrations(QSize(pictureSquare_.width(), pictureSquare_.height()),
                               devicePixelRatioF());
   pictures_.loadTitleArea();
-  setWindowIcon(pictures_.programIcon());
   setWindowTitle(QString::fromStdString(wizard_.controller().windowTitle()));
 
   const PixelRect caption = captionPlace(view_->placeOf(ctl::kCaption));
@@ -182,8 +181,17 @@ void CVelkToolDlg::closeEvent(QCloseEvent* event) {
 }
 
 void CVelkToolDlg::showEvent(QShowEvent* event) {
+  view_->createShownWidgets();
   QDialog::showEvent(event);
   view_->fitThreadmillColumns();
+}
+
+void CVelkToolDlg::finishAfterFirstPaint() {
+  // Neither shows in the first picture of the window: the widgets of the
+  // other pages, and the icon, decoded from seven pictures, that only the
+  // desktop's task list shows.
+  view_->createRemainingWidgets();
+  setWindowIcon(pictures_.programIcon());
 }
 
 bool CVelkToolDlg::threadmillPageShown() const {
@@ -201,6 +209,10 @@ void CVelkToolDlg::updateRect(const PixelRect& rect) {
 }
 
 void CVelkToolDlg::paintEvent(QPaintEvent*) {
+  if (!paintedOnce_) {
+    paintedOnce_ = true;
+    QTimer::singleShot(0, this, [this] { finishAfterFirstPaint(); });
+  }
   if (!pictures_.bannerStripLoaded()) {
     const PixelRect area = frame_.bannerArea();
     pictures_.loadBannerStrip(QSize(area.width(), area.height()), devicePixelRatioF());

@@ -56,6 +56,7 @@ class CVelkToolDlg : public QDialog {
  private:
   void installWindowHooks();
   void prepareWindow();
+  void finishAfterFirstPaint();
   void startBanner();
   void refreshBanner();
   void showAboutDialog();
@@ -87,6 +88,7 @@ class CVelkToolDlg : public QDialog {
   QTimer pollTimer_;
   QTimer rotationTimer_;
   std::unique_ptr<QTranslator> qtTranslations_;
+  bool paintedOnce_ = false;
   bool dragging_ = false;
   QPoint dragOffset_;
 };

@@ -56,7 +56,9 @@ TEST_P(SeparatorRule, IsDecidedByTheFirstLineWithEnoughOfOne) {
     last = line;
   }
   EXPECT_EQ(reader.separator(), c.separator) << c.content;
-  EXPECT_EQ(reader.separatorCount(last), c.separatorsOnLastLine) << c.content;
+  EXPECT_EQ(CatalogueFields(last, reader.separator(), kMaxCatalogueFields).separators(),
+            c.separatorsOnLastLine)
+      << c.content;
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SeparatorRule,
@@ -87,8 +89,57 @@ TEST(CatalogueFieldsTest, CutLongFieldsAndDropFieldsBeyondTheLimit) {
   const CatalogueFields fields(line, ';', 3);
   EXPECT_EQ(fields.size(), 3u);
   EXPECT_EQ(fields.column(1), std::string(kMaxCatalogueFieldBytes, 'z'));
-  EXPECT_EQ(fields.column(3), "c");
+  EXPECT_EQ(fields.column(3), "c") << "the last kept field ends at its separator";
   EXPECT_EQ(fields.column(4), "");
+  EXPECT_EQ(fields.separators(), 3u) << "separators past the kept fields still count";
+}
+
+// Lines whose separators fall at every place of an eight-byte word, between
+// bytes that differ from the separator by one bit or lie above 127, split as
+// a plain walk over the bytes splits them.
+TEST(CatalogueFieldsTest, FindEverySeparatorWhereverItLies) {
+  const std::string filler = ":<\x80\xFF\xBBx\x3A";  // ';' is 0x3B
+  for (std::size_t length = 0; length <= 40; ++length) {
+    for (std::size_t step = 1; step <= 9; ++step) {
+      std::string line;
+      for (std::size_t i = 0; i < length; ++i) {
+        line += i % step == step - 1 ? ';' : filler[(i * 5 + step) % filler.size()];
+      }
+      std::vector<std::string> expected(1);
+      for (const char c : line) {
+        if (c == ';') {
+          expected.emplace_back();
+        } else {
+          expected.back() += c;
+        }
+      }
+      const CatalogueFields fields(line, ';', 64);
+      ASSERT_EQ(fields.size(), expected.size()) << length << "/" << step;
+      EXPECT_EQ(fields.separators(), expected.size() - 1);
+      for (std::size_t n = 0; n < expected.size(); ++n) {
+        EXPECT_EQ(fields.column(n + 1), expected[n]) << length << "/" << step << " field " << n;
+      }
+    }
+  }
+}
+
+TEST(CatalogueFieldsTest, KeepAtMostTheLargestLineAnyFileHas) {
+  std::string line;
+  for (std::size_t i = 0; i < kMaxCatalogueFields + 10; ++i) {
+    line += std::to_string(i) + ",";
+  }
+  const CatalogueFields fields(line, ',', kMaxCatalogueFields + 10);
+  EXPECT_EQ(fields.size(), kMaxCatalogueFields);
+  EXPECT_EQ(fields.column(kMaxCatalogueFields), std::to_string(kMaxCatalogueFields - 1));
+  EXPECT_EQ(fields.separators(), kMaxCatalogueFields + 10);
+}
+
+TEST(CatalogueFieldsTest, AnUndecidedSeparatorLeavesTheLineWhole) {
+  const std::string line("a;b,c\0d", 7);
+  const CatalogueFields fields(line, 0, 64);
+  EXPECT_EQ(fields.size(), 1u);
+  EXPECT_EQ(fields.column(1), line);
+  EXPECT_EQ(fields.separators(), 0u) << "no byte, not even a zero byte, separates";
 }
 
 TEST(CatalogueTextField, TrimsWhiteSpaceAndCutsAtCharacterBoundaries) {

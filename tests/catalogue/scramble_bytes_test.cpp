@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
@@ -37,6 +38,30 @@ TEST(ScrambleBytesTest, KeepsTheSequenceShippedFilesWereWrittenWith) {
   EXPECT_EQ(zeros, expected);
 }
 
+// The generator the scrambled files were written with, one byte at a time.
+std::string scrambledOneByOne(std::string bytes) {
+  std::uint32_t state = 0x5EED1CE5u;
+  for (char& byte : bytes) {
+    state = state * 1664525u + 1013904223u;
+    byte = static_cast<char>(static_cast<unsigned char>(byte) ^ (state >> 24));
+  }
+  return bytes;
+}
+
+TEST(ScrambleBytesTest, EveryByteFollowsTheGeneratorOfTheFileFormat) {
+  // Lengths around the sizes the scrambler handles in blocks, and a whole
+  // catalogue's worth.
+  for (const std::size_t length : {0, 1, 7, 8, 15, 16, 17, 23, 24, 25, 1000, 65537, 500003}) {
+    std::string bytes(length, '\0');
+    for (std::size_t i = 0; i < length; ++i) {
+      bytes[i] = static_cast<char>(i * 31 + i / 7);
+    }
+    std::string scrambled = bytes;
+    ScrambleBytes(scrambled.data(), scrambled.size());
+    EXPECT_EQ(scrambled, scrambledOneByOne(bytes)) << length << " bytes";
+  }
+}
+
 TEST(ScrambleBytesTest, PiecesScrambleAsTheWhole) {
   std::string whole;
   for (int i = 0; i < 70000; ++i) {
@@ -46,7 +71,7 @@ TEST(ScrambleBytesTest, PiecesScrambleAsTheWhole) {
   ScrambleBytes(whole.data(), whole.size());
   ByteScrambler scrambler;
   std::size_t at = 0;
-  for (const std::size_t length : {0, 1, 7, 65536, 4000}) {
+  for (const std::size_t length : {0, 1, 7, 65536, 4000, 16, 9, 33}) {
     scrambler.scramble(inPieces.data() + at, length);
     at += length;
   }

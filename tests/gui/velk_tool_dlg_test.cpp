@@ -11,7 +11,10 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
+#include <vector>
 
 #include "app/language.h"
 #include "catalogue/tool_record.h"
@@ -224,6 +227,49 @@ TEST_F(WizardWindow, UserChoicesReachTheControllerAndTheModelReachesTheWidgets) 
   auto* length = widget<QLineEdit>(ctl::kLengthDepth);
   QTest::keyClicks(length, "7");
   EXPECT_EQ(form().text(ctl::kLengthDepth), length->text().toStdString());
+}
+
+// The widgets of the pages not shown are made after the first paint, out of
+// the controls' order; the window must still stack them, and Tab must still
+// walk them, in the controls' order, with every widget showing its control.
+TEST_F(WizardWindow, AfterTheFirstPaintEveryControlHasItsWidgetInTheControlsOrder) {
+  QApplication::processEvents();  // the work queued behind the first paint
+  std::vector<const QWidget*> byControl;
+  for (const Control& control : form().controls()) {
+    const QWidget* made = window_->view().widgetOf(control.id);
+    if (control.id == 0 || made == nullptr) {
+      continue;
+    }
+    byControl.push_back(made);
+    EXPECT_EQ(made->isVisibleTo(window_.get()), control.visible) << control.id;
+  }
+  ASSERT_GT(byControl.size(), 40u);
+  const auto isControlWidget = [&](const QObject* child) {
+    return std::find(byControl.begin(), byControl.end(), child) != byControl.end();
+  };
+  std::vector<const QWidget*> stacked;
+  for (const QObject* child : window_->children()) {
+    if (isControlWidget(child)) {
+      stacked.push_back(static_cast<const QWidget*>(child));
+    }
+  }
+  EXPECT_EQ(stacked, byControl) << "the later control lies above the earlier";
+  // Tab passes over the widgets that take no focus.
+  std::vector<const QWidget*> focusable;
+  std::copy_if(byControl.begin(), byControl.end(), std::back_inserter(focusable),
+               [](const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; });
+  ASSERT_GT(focusable.size(), 20u);
+  std::vector<const QWidget*> tabbed;
+  const QWidget* step = focusable.front();
+  do {
+    if (std::find(focusable.begin(), focusable.end(), step) != focusable.end()) {
+      tabbed.push_back(step);
+    }
+    step = step->nextInFocusChain();
+  } while (step != focusable.front() && tabbed.size() <= focusable.size());
+  EXPECT_EQ(tabbed, focusable) << "the focus chain follows the controls";
+  EXPECT_EQ(widget<QLabel>(ctl::kCaption)->text().toStdString(), form().text(ctl::kCaption));
+  EXPECT_FALSE(window_->windowIcon().isNull());
 }
 
 TEST_F(WizardWindow, PagesShowTheirControlsWithTheirLabels) {
