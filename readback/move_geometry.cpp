@@ -36,49 +36,10 @@ double distanceToSegment(const Point3& a, const Point3& b, const Point3& p) {
   return distance(a + ab * t, p);
 }
 
-double distanceToArc(const ToolMove& arc, const Point3& p) {
-  double best = std::min(distance(arc.start, p), distance(arc.end, p));
-  if (arc.sweepRadians == 0.0) {
-    return best;
-  }
-  const Polar polar = polarOf(arc);
-  const double angle = std::atan2(p.y - arc.centre.y, p.x - arc.centre.x);
-  // Every passage of the arc through the point's angle is a candidate: a
-  // helix passes it once a turn.
-  double offset = std::remainder(angle - polar.startAngle, kTwoPi);
-  if (arc.sweepRadians > 0.0 && offset < 0.0) {
-    offset += kTwoPi;
-  } else if (arc.sweepRadians < 0.0 && offset > 0.0) {
-    offset -= kTwoPi;
-  }
-  // Of the passages, the one at the point's height and its neighbours: a
-  // helix of many turns has one passage near any point.
-  const double turnsAll = std::abs(arc.sweepRadians) / kTwoPi;
-  const double rise = arc.end.z - arc.start.z;
-  const double heightShare = rise != 0.0 ? std::clamp((p.z - arc.start.z) / rise, 0.0, 1.0) : 0.0;
-  const double nearestTurn = std::floor(heightShare * turnsAll);
-  const double step = arc.sweepRadians > 0.0 ? kTwoPi : -kTwoPi;
-  for (double k = std::max(0.0, nearestTurn - 1.0); k <= nearestTurn + 1.0; ++k) {
-    const double turned = offset + step * k;
-    if (std::abs(turned) > std::abs(arc.sweepRadians)) {
-      break;
-    }
-    best = std::min(best, distance(pointAlong(arc, turned / arc.sweepRadians), p));
-  }
-  return best;
-}
-
 }  // namespace
 
 Point3 pointAlong(const ToolMove& move, double t) {
-  if (move.kind != ToolMove::Kind::Arc) {
-    return move.start + (move.end - move.start) * t;
-  }
-  const Polar polar = polarOf(move);
-  const double radius = polar.startRadius + (polar.endRadius - polar.startRadius) * t;
-  const double angle = polar.startAngle + move.sweepRadians * t;
-  return {move.centre.x + radius * std::cos(angle), move.centre.y + radius * std::sin(angle),
-          move.start.z + (move.end.z - move.start.z) * t};
+  return MeasuredMove(move).pointAlong(t);
 }
 
 Point3 planarDirectionAt(const ToolMove& move, double t) {
@@ -113,8 +74,64 @@ bool withoutPlaneMotion(const ToolMove& move) {
 }
 
 double distanceTo(const ToolMove& move, const Point3& p) {
-  return move.kind == ToolMove::Kind::Arc ? distanceToArc(move, p)
-                                          : distanceToSegment(move.start, move.end, p);
+  return MeasuredMove(move).distanceTo(p);
+}
+
+MeasuredMove::MeasuredMove(const ToolMove& move) : move_(move) {
+  if (move.kind == ToolMove::Kind::Arc) {
+    const Polar polar = polarOf(move);
+    startRadius_ = polar.startRadius;
+    endRadius_ = polar.endRadius;
+    startAngle_ = polar.startAngle;
+  }
+  length_ = pathLength(move);
+}
+
+Point3 MeasuredMove::pointAlong(double t) const {
+  if (move_.kind != ToolMove::Kind::Arc) {
+    return move_.start + (move_.end - move_.start) * t;
+  }
+  const double radius = startRadius_ + (endRadius_ - startRadius_) * t;
+  const double angle = startAngle_ + move_.sweepRadians * t;
+  return {move_.centre.x + radius * std::cos(angle), move_.centre.y + radius * std::sin(angle),
+          move_.start.z + (move_.end.z - move_.start.z) * t};
+}
+
+double MeasuredMove::distanceTo(const Point3& p) const {
+  return move_.kind == ToolMove::Kind::Arc ? distanceToArc(p)
+                                           : distanceToSegment(move_.start, move_.end, p);
+}
+
+double MeasuredMove::distanceToArc(const Point3& p) const {
+  const ToolMove& arc = move_;
+  double best = std::min(distance(arc.start, p), distance(arc.end, p));
+  if (arc.sweepRadians == 0.0) {
+    return best;
+  }
+  const double angle = std::atan2(p.y - arc.centre.y, p.x - arc.centre.x);
+  // Every passage of the arc through the point's angle is a candidate: a
+  // helix passes it once a turn.
+  double offset = std::remainder(angle - startAngle_, kTwoPi);
+  if (arc.sweepRadians > 0.0 && offset < 0.0) {
+    offset += kTwoPi;
+  } else if (arc.sweepRadians < 0.0 && offset > 0.0) {
+    offset -= kTwoPi;
+  }
+  // Of the passages, the one at the point's height and its neighbours: a
+  // helix of many turns has one passage near any point.
+  const double turnsAll = std::abs(arc.sweepRadians) / kTwoPi;
+  const double rise = arc.end.z - arc.start.z;
+  const double heightShare = rise != 0.0 ? std::clamp((p.z - arc.start.z) / rise, 0.0, 1.0) : 0.0;
+  const double nearestTurn = std::floor(heightShare * turnsAll);
+  const double step = arc.sweepRadians > 0.0 ? kTwoPi : -kTwoPi;
+  for (double k = std::max(0.0, nearestTurn - 1.0); k <= nearestTurn + 1.0; ++k) {
+    const double turned = offset + step * k;
+    if (std::abs(turned) > std::abs(arc.sweepRadians)) {
+      break;
+    }
+    best = std::min(best, distance(pointAlong(turned / arc.sweepRadians), p));
+  }
+  return best;
 }
 
 }  // namespace readback

@@ -25,4 +25,25 @@ bool withoutPlaneMotion(const ToolMove& move);
 // the plane and off by the square of the deviation along a helix.
 double distanceTo(const ToolMove& move, const Point3& p);
 
+// A move with its radii, start angle and length worked out once, for the
+// comparison that asks for thousands of its points and distances.
+class MeasuredMove {
+ public:
+  explicit MeasuredMove(const ToolMove& move);
+
+  const ToolMove& move() const { return move_; }
+  double length() const { return length_; }
+  Point3 pointAlong(double t) const;
+  double distanceTo(const Point3& p) const;
+
+ private:
+  double distanceToArc(const Point3& p) const;
+
+  ToolMove move_;
+  double startRadius_ = 0.0;
+  double endRadius_ = 0.0;
+  double startAngle_ = 0.0;
+  double length_ = 0.0;
+};
+
 }  // namespace readback

@@ -11,7 +11,7 @@ namespace readback {
 namespace {
 
 // Points are taken along each move at most this far apart...
-constexpr double kSampleSpacingMm = 0.25;
+constexpr double kSampleSpacingMm = 0.5;
 constexpr double kSampleAngleRadians = 5.0 * std::numbers::pi / 180.0;
 // ...and matched against the moves of the other path ahead of the last match
 // within this length: the walk keeps the order of both paths, so a later
@@ -38,18 +38,18 @@ struct Match {
 
 class OrderedMatcher {
  public:
-  explicit OrderedMatcher(const std::vector<ToolMove>& path) : path_(path) {}
+  explicit OrderedMatcher(const std::vector<MeasuredMove>& path) : path_(path) {}
 
   Match nearest(const Point3& p) {
-    std::vector<Match> candidates{{cursor_, distanceTo(path_[cursor_], p)}};
+    std::vector<Match> candidates{{cursor_, path_[cursor_].distanceTo(p)}};
     double best = candidates.front().distance;
     double ahead = 0.0;
     for (std::size_t j = cursor_ + 1; j < path_.size() && j <= cursor_ + kLookAheadMoves; ++j) {
       if (ahead > kLookAheadMm) {
         break;
       }
-      ahead += pathLength(path_[j]);
-      candidates.push_back({j, distanceTo(path_[j], p)});
+      ahead += path_[j].length();
+      candidates.push_back({j, path_[j].distanceTo(p)});
       best = std::min(best, candidates.back().distance);
     }
     // The earliest move about as near as the nearest: a path that loops or
@@ -65,7 +65,7 @@ class OrderedMatcher {
   }
 
  private:
-  const std::vector<ToolMove>& path_;
+  const std::vector<MeasuredMove>& path_;
   std::size_t cursor_ = 0;
 };
 
@@ -73,17 +73,17 @@ class OrderedMatcher {
 // coarsely: it strays by far more than the spacing anyway.
 constexpr double kMostSamples = 400000.0;
 
-double sampleSpacing(const std::vector<ToolMove>& path) {
+double sampleSpacing(const std::vector<MeasuredMove>& path) {
   double total = 0.0;
-  for (const ToolMove& move : path) {
-    total += pathLength(move);
+  for (const MeasuredMove& move : path) {
+    total += move.length();
   }
   return std::max(kSampleSpacingMm, total / kMostSamples);
 }
 
-int sampleCount(const ToolMove& move, double spacingMm) {
-  const double bySpacing = std::ceil(pathLength(move) / spacingMm);
-  const double byAngle = std::ceil(std::abs(move.sweepRadians) / kSampleAngleRadians);
+int sampleCount(const MeasuredMove& move, double spacingMm) {
+  const double bySpacing = std::ceil(move.length() / spacingMm);
+  const double byAngle = std::ceil(std::abs(move.move().sweepRadians) / kSampleAngleRadians);
   return static_cast<int>(std::clamp(std::max(bySpacing, byAngle), 1.0, kMostSamples));
 }
 
@@ -98,7 +98,7 @@ struct Farthest {
   std::optional<std::pair<std::size_t, std::size_t>> feedMismatch;
 };
 
-Farthest farthestPoint(const std::vector<ToolMove>& from, const std::vector<ToolMove>& to) {
+Farthest farthestPoint(const std::vector<MeasuredMove>& from, const std::vector<MeasuredMove>& to) {
   OrderedMatcher matcher(to);
   Farthest farthest;
   const double spacingMm = sampleSpacing(from);
@@ -106,14 +106,14 @@ Farthest farthestPoint(const std::vector<ToolMove>& from, const std::vector<Tool
     // An even count, so that one sample is the move's middle.
     const int n = 2 * ((sampleCount(from[i], spacingMm) + 1) / 2);
     for (int k = i == 0 ? 0 : 1; k <= n; ++k) {
-      const Match m = matcher.nearest(pointAlong(from[i], static_cast<double>(k) / n));
+      const Match m = matcher.nearest(from[i].pointAlong(static_cast<double>(k) / n));
       if (m.distance > farthest.distance) {
         farthest.distance = m.distance;
         farthest.fromMove = i;
         farthest.toMove = m.move;
       }
-      if (2 * k == n && !farthest.feedMismatch && pathLength(from[i]) > kFeedlessMoveMm &&
-          feedsDiffer(from[i], to[m.move])) {
+      if (2 * k == n && !farthest.feedMismatch && from[i].length() > kFeedlessMoveMm &&
+          feedsDiffer(from[i].move(), to[m.move].move())) {
         farthest.feedMismatch = {{i, m.move}};
       }
     }
@@ -137,8 +137,10 @@ bool feedsDiffer(const ToolMove& read, const ToolMove& planned) {
 PathComparison comparePaths(const std::vector<ToolMove>& readBack,
                             const std::vector<ToolMove>& planned) {
   PathComparison result;
-  const Farthest readFromPlanned = farthestPoint(readBack, planned);
-  const Farthest plannedFromRead = farthestPoint(planned, readBack);
+  const std::vector<MeasuredMove> read(readBack.begin(), readBack.end());
+  const std::vector<MeasuredMove> plan(planned.begin(), planned.end());
+  const Farthest readFromPlanned = farthestPoint(read, plan);
+  const Farthest plannedFromRead = farthestPoint(plan, read);
   if (readFromPlanned.distance >= plannedFromRead.distance) {
     result.maxDeviationMm = readFromPlanned.distance;
     result.worstReadMove = readFromPlanned.fromMove;

@@ -5,7 +5,7 @@
 #include "app/language.h"
 #include "app/ui_services.h"
 #include "catalogue/load_catalogues.h"
-#include "output/picture_recorder.h"
+#include "output/picture_moves.h"
 #include "output/post_configurations.h"
 #include "postconfig/arc_feed_declaration.h"
 #include "readback/planned_path_recorder.h"
@@ -113,23 +113,22 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     // control offsets.
     ToolpathParameters analysed = job_.parameters;
     analysed.toolCentreMoves = true;
-    PictureRecorder drawn;
     readback::PlannedPathRecorder planned;
     picture_ = {};
     readBack_ = {};
     deepestZ_.reset();
     if (!runJobInto(analysis, analysed, steps_.emitToolpath) ||
         !runJobInto(writer, job_.parameters, steps_.emitToolpath) ||
-        !runJobInto(drawn, analysed, steps_.emitToolpath) ||
         !runJobInto(planned, analysed, steps_.emitToolpath)) {
       nciFile.close();
       // The toolpath has shown why; one failure gets one message.
       return {};
     }
     cycleTime_ = cycleTimeSeconds(analysis.totalTime);
-    picture_ = drawToolpath(drawn.moves(), threadOutline(job_.parameters));
     plannedPath_ = planned.moves();
-    deepestZ_ = ::deepestZ(drawn.moves());
+    const std::vector<PictureMove> drawn = pictureMoves(plannedPath_);
+    picture_ = drawToolpath(drawn, threadOutline(job_.parameters));
+    deepestZ_ = ::deepestZ(drawn);
     nciFile.close();
   } catch (const util::Exception&) {
     return fail("Error setting up post processor!");

@@ -114,12 +114,12 @@ TEST_F(GenerationDriverTest, PostsTheNciFileOfTheJob) {
 }
 
 // The cycle time counts the moves that switch compensation on and off, as the tool centre
-// runs them; the NCI file carries the contour; the picture shows the tool centre again, and
-// the read-back compares the posted program with the tool centre's path.
+// runs them; the NCI file carries the contour; a third run records the tool centre's path for
+// the picture and the read-back of the posted program.
 TEST_F(GenerationDriverTest, AnalysisRunMeasuresTheToolCentreOfTheCompensatedJob) {
   driver_.generate(false);
-  EXPECT_EQ(toolpath_.runsSeen, (std::vector<std::pair<bool, bool>>{
-                                    {true, true}, {true, false}, {true, true}, {true, true}}));
+  EXPECT_EQ(toolpath_.runsSeen,
+            (std::vector<std::pair<bool, bool>>{{true, true}, {true, false}, {true, true}}));
   EXPECT_TRUE(driver_.parameters().radiusCompensation);
 }
 
