@@ -43,6 +43,10 @@ class OrderedMatcher {
   Match nearest(const Point3& p) {
     std::vector<Match> candidates{{cursor_, path_[cursor_].distanceTo(p)}};
     double best = candidates.front().distance;
+    // Nothing ahead can be nearer by more than a tie: the walk stays.
+    if (best <= kSameDistanceMm) {
+      return candidates.front();
+    }
     double ahead = 0.0;
     for (std::size_t j = cursor_ + 1; j < path_.size() && j <= cursor_ + kLookAheadMoves; ++j) {
       if (ahead > kLookAheadMm) {
