@@ -10,12 +10,14 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
 #include <algorithm>
 
 #include "app/control_ids.h"
 #include "app/form_model.h"
 #include "app/wizard_controller.h"
+#include "gui/fitted_combo_box.h"
 #include "gui/label_fit.h"
 #include "gui/qt_text.h"
 #include "tools/wheader_ctrl.h"
@@ -182,7 +184,7 @@ QWidget* FormView::createWidget(const Control& control) {
       return label;
     }
     case ControlKind::DropDownList:
-      return new QComboBox(window_);
+      return new FittedComboBox(window_);
     case ControlKind::Edit:
       return new QLineEdit(window_);
     case ControlKind::ReadOnlyEdit: {
@@ -328,6 +330,9 @@ void FormView::render(const Control& control) {
       }
     }
     list->setCurrentIndex(control.choice);
+    if (auto* fitted = dynamic_cast<FittedComboBox*>(list)) {
+      fitted->setReason(qt(control.toolTip));
+    }
   } else if (auto* rows = qobject_cast<QTreeWidget*>(widget)) {
     renderThreadmillList(control, rows);
   }
@@ -426,6 +431,27 @@ void FormView::fitThreadmillColumns() {
     list->setColumnWidth(static_cast<int>(column), widths[column]);
   }
   fitThreadmillHeaders(*list);
+  fitThreadmillCells(*list);
+}
+
+// The list cuts a cell that is too wide itself; a smaller font first keeps
+// more of it, and the tip shows the whole cell.
+void FormView::fitThreadmillCells(QTreeWidget& list) {
+  if (form_.control(ctl::kThreadmillList).entries.empty()) {
+    return;  // the one row that says why spans the list and has its own tip
+  }
+  const int textMarginPx =
+      list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    for (int column = 0; column < list.columnCount(); ++column) {
+      const QString whole = item->text(column);
+      const FittedLabel fitted =
+          fitLabel(whole, list.font(), list.columnWidth(column) - 2 * textMarginPx);
+      item->setFont(column, fitted.font);
+      item->setToolTip(column, fittedToolTip(fitted, whole, QString()));
+    }
+  }
 }
 
 void FormView::fitThreadmillHeaders(QTreeWidget& list) {

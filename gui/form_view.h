@@ -61,6 +61,7 @@ class FormView : public QObject {
   template <typename TextWidget>
   void showFitted(TextWidget& widget, const Control& control);
   void fitThreadmillHeaders(QTreeWidget& list);
+  void fitThreadmillCells(QTreeWidget& list);
   // The font a control's text is shown in when it fits: the window's, or the
   // caption's larger one.
   QFont wholeFontOf(const Control& control) const;

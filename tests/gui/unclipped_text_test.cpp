@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionHeader>
 #include <QTreeWidget>
 
@@ -19,6 +20,7 @@
 
 #include "app/language.h"
 #include "app/language_table.h"
+#include "gui/fitted_combo_box.h"
 #include "gui/label_fit.h"
 #include "window_fixture.h"
 
@@ -75,6 +77,40 @@ void judgeText(const QString& what, const QString& text, const QFont& font, int 
   }
 }
 
+int entryRoom(const QComboBox& list) {
+  QStyleOptionComboBox option;
+  option.initFrom(&list);
+  option.rect = list.rect();
+  option.editable = list.isEditable();
+  const QRect field = list.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                   QStyle::SC_ComboBoxEditField, &list);
+  return field.width() - 2;  // the style draws the entry a pixel in from each side
+}
+
+// The list cuts a cell too wide for its column itself: it may do so only in
+// the smallest font, with the whole cell as the tip.
+void judgeCells(const QTreeWidget& list, std::vector<std::string>& faults) {
+  const int marginPx = list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  const double smallest = list.font().pointSizeF() * kSmallestLabelFontScale;
+  for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    const QTreeWidgetItem* item = list.topLevelItem(row);
+    for (int column = 0; column < list.columnCount() && !item->isFirstColumnSpanned(); ++column) {
+      const QString text = item->text(column);
+      const int room = list.columnWidth(column) - 2 * marginPx;
+      if (widestLine(text, item->font(column)) <= room) {
+        continue;
+      }
+      if (item->font(column).pointSizeF() > smallest + 0.1 || item->toolTip(column) != text) {
+        faults.push_back(QStringLiteral("cell \"%1\" is cut in %2 pt with the tip \"%3\"")
+                             .arg(text)
+                             .arg(item->font(column).pointSizeF())
+                             .arg(item->toolTip(column))
+                             .toStdString());
+      }
+    }
+  }
+}
+
 std::vector<std::string> clippedTexts(QWidget& window) {
   std::vector<std::string> faults;
   const QFont windowFont = window.font();
@@ -88,7 +124,16 @@ std::vector<std::string> clippedTexts(QWidget& window) {
     } else if (auto* button = qobject_cast<QPushButton*>(child)) {
       judgeText("button", button->text(), button->font(), buttonTextRoom(*button),
                 button->toolTip(), windowFont, faults);
+    } else if (auto* entries = qobject_cast<QComboBox*>(child)) {
+      auto* fitted = dynamic_cast<FittedComboBox*>(entries);
+      if (fitted == nullptr) {
+        faults.push_back("a drop-down list draws its entry unfitted");
+        continue;
+      }
+      judgeText("list", fitted->shownEntry().text, fitted->shownEntry().font, entryRoom(*entries),
+                entries->toolTip(), windowFont, faults);
     } else if (auto* list = qobject_cast<QTreeWidget*>(child)) {
+      judgeCells(*list, faults);
       const QTreeWidgetItem* headers = list->headerItem();
       for (int column = 0; column < list->columnCount(); ++column) {
         judgeText("header", headers->text(column), headers->font(column),
@@ -143,6 +188,12 @@ TEST_P(UnclippedText, OnEveryPage) {
   ASSERT_NO_FATAL_FAILURE(next(2));
   choose(ctl::kPassCount, form().control(ctl::kPassCount).entries.size() - 1);
   expectNothingClipped("most passes");
+  const int materials = static_cast<int>(form().control(ctl::kMaterial).entries.size());
+  for (int material = 1; material < materials; ++material) {
+    widget<QComboBox>(ctl::kMaterial)->setCurrentIndex(material);  // as the user picks it
+    expectNothingClipped(form().chosenEntryText(ctl::kMaterial).c_str());
+  }
+  widget<QComboBox>(ctl::kMaterial)->setCurrentIndex(0);
 
   ASSERT_NO_FATAL_FAILURE(next(3));
   choose(ctl::kRadiusCompensation, 1);

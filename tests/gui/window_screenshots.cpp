@@ -27,7 +27,7 @@ bool savePicture(QWidget& widget, const QString& path) {
 }
 
 // Walks the five pages with a thread that several threadmills of the
-// catalogue cut, saving each page as pageName(page) names it.
+// catalogue cut and every pass shown, saving each page as pageName(page) names it.
 bool savePages(CVelkToolDlg& window, const QDir& folder,
                const std::function<QString(int page)>& pageName) {
   FormModel& form = window.wizard().form();
@@ -44,6 +44,12 @@ bool savePages(CVelkToolDlg& window, const QDir& folder,
   bool saved = savePicture(window, folder.filePath(pageName(0)));
   for (int page = 1; page <= 4; ++page) {
     controller.nextClicked();
+    if (page == 2) {
+      // Every pass's field and label shown.
+      form.setChoice(ctl::kPassCount,
+                     static_cast<int>(form.control(ctl::kPassCount).entries.size()) - 1);
+      controller.selectionChanged(ctl::kPassCount);
+    }
     saved = savePicture(window, folder.filePath(pageName(page))) && saved;
   }
   return saved;
