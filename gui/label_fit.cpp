@@ -9,6 +9,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -21,7 +22,8 @@ QFont scaled(const QFont& font, double scale) {
   if (font.pointSizeF() > 0) {
     smaller.setPointSizeF(font.pointSizeF() * scale);
   } else {
-    smaller.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * scale)));
+    // Rounded up: a whole pixel down could go below the limit.
+    smaller.setPixelSize(std::max(1, static_cast<int>(std::ceil(font.pixelSize() * scale - 1e-9))));
   }
   return smaller;
 }
