@@ -145,14 +145,21 @@ std::vector<std::string> clippedTexts(QWidget& window) {
   return faults;
 }
 
+// Also names the cases as they are registered, before any test runs: the
+// language of the process stays as it was.
 std::string languageCode(int language) {
+  const int current = currentLanguage();
   setCurrentLanguage(language);
-  return currentLanguageCode();
+  std::string code = currentLanguageCode();
+  setCurrentLanguage(current);
+  return code;
 }
 
 class UnclippedText : public WindowTest, public ::testing::WithParamInterface<int> {
  protected:
   UnclippedText() : WindowTest({"/" + languageCode(GetParam())}) {}
+  // The window chose the language for the whole process.
+  ~UnclippedText() override { setCurrentLanguage(0); }
 
   void expectNothingClipped(const char* state) {
     QApplication::processEvents();
