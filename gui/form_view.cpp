@@ -10,11 +10,15 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "app/control_ids.h"
 #include "app/form_model.h"
 #include "app/wizard_controller.h"
+#include "gui/fitted_combo_box.h"
+#include "gui/label_fit.h"
 #include "gui/qt_text.h"
 #include "tools/wheader_ctrl.h"
 
@@ -137,9 +141,13 @@ QWidget* FormView::widgetFor(const Control& control) {
 }
 
 void FormView::setCaptionFont(const QFont& font, const PixelRect& place) {
-  QWidget* caption = widgetOf(ctl::kCaption);
-  caption->setFont(font);
-  caption->setGeometry(qtRect(place));
+  captionFont_ = font;
+  widgetOf(ctl::kCaption)->setGeometry(qtRect(place));
+  render(form_.control(ctl::kCaption));
+}
+
+QFont FormView::wholeFontOf(const Control& control) const {
+  return control.id == ctl::kCaption && captionFont_ ? *captionFont_ : window_->font();
 }
 
 QWidget* FormView::widgetOf(int id) {
@@ -176,7 +184,7 @@ QWidget* FormView::createWidget(const Control& control) {
       return label;
     }
     case ControlKind::DropDownList:
-      return new QComboBox(window_);
+      return new FittedComboBox(window_);
     case ControlKind::Edit:
       return new QLineEdit(window_);
     case ControlKind::ReadOnlyEdit: {
@@ -301,10 +309,11 @@ void FormView::render(const Control& control) {
     return;
   }
   const QSignalBlocker blocker(widget);
+  widget->setToolTip(qt(control.toolTip));
   if (auto* label = qobject_cast<QLabel*>(widget)) {
-    label->setText(qt(control.text));
+    showFitted(*label, control);
   } else if (auto* button = qobject_cast<QPushButton*>(widget)) {
-    button->setText(qt(control.text));
+    showFitted(*button, control);
   } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
     if (edit->text() != qt(control.text)) {
       edit->setText(qt(control.text));
@@ -321,15 +330,26 @@ void FormView::render(const Control& control) {
       }
     }
     list->setCurrentIndex(control.choice);
+    if (auto* fitted = dynamic_cast<FittedComboBox*>(list)) {
+      fitted->setReason(qt(control.toolTip));
+    }
   } else if (auto* rows = qobject_cast<QTreeWidget*>(widget)) {
     renderThreadmillList(control, rows);
   }
   widget->setEnabled(control.enabled);
-  widget->setToolTip(qt(control.toolTip));
   widget->setHidden(!control.visible);
   if (control.kind == ControlKind::ReportList) {
     fitThreadmillColumns();
   }
+}
+
+template <typename TextWidget>
+void FormView::showFitted(TextWidget& widget, const Control& control) {
+  const QString whole = qt(control.text);
+  const FittedLabel fitted = fitLabel(whole, wholeFontOf(control), textRoomOf(widget));
+  widget.setFont(fitted.font);
+  widget.setText(fitted.text);
+  widget.setToolTip(fittedToolTip(fitted, whole, qt(control.toolTip)));
 }
 
 void FormView::renderThreadmillList(const Control& control, QTreeWidget* list) {
@@ -409,5 +429,41 @@ void FormView::fitThreadmillColumns() {
       WHeaderCtrl(form_, ctl::kThreadmillList).columnWidths(clientWidth);
   for (std::size_t column = 0; column < widths.size(); ++column) {
     list->setColumnWidth(static_cast<int>(column), widths[column]);
+  }
+  fitThreadmillHeaders(*list);
+  fitThreadmillCells(*list);
+}
+
+// The list cuts a cell that is too wide itself; a smaller font first keeps
+// more of it, and the tip shows the whole cell.
+void FormView::fitThreadmillCells(QTreeWidget& list) {
+  if (form_.control(ctl::kThreadmillList).entries.empty()) {
+    return;  // the one row that says why spans the list and has its own tip
+  }
+  const int textMarginPx =
+      list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &list) + 1;
+  for (int row = 0; row < list.topLevelItemCount(); ++row) {
+    QTreeWidgetItem* item = list.topLevelItem(row);
+    for (int column = 0; column < list.columnCount(); ++column) {
+      const QString whole = item->text(column);
+      const FittedLabel fitted =
+          fitLabel(whole, list.font(), list.columnWidth(column) - 2 * textMarginPx);
+      item->setFont(column, fitted.font);
+      item->setToolTip(column, fittedToolTip(fitted, whole, QString()));
+    }
+  }
+}
+
+void FormView::fitThreadmillHeaders(QTreeWidget& list) {
+  const std::vector<ReportColumn>& columns = form_.control(ctl::kThreadmillList).columns;
+  QTreeWidgetItem* headers = list.headerItem();
+  const int count = std::min(list.columnCount(), static_cast<int>(columns.size()));
+  for (int column = 0; column < count; ++column) {
+    const QString whole = qt(columns[static_cast<std::size_t>(column)].title);
+    const FittedLabel fitted =
+        fitLabel(whole, list.header()->font(), textRoomOf(*list.header(), column));
+    headers->setText(column, fitted.text);
+    headers->setFont(column, fitted.font);
+    headers->setToolTip(column, fittedToolTip(fitted, whole, QString()));
   }
 }

@@ -3,8 +3,10 @@
 // dialog units, kept up to date through the model's change listener, and the
 // user's actions on them forwarded to the wizard controller.
 
+#include <QFont>
 #include <QObject>
 #include <QWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,14 @@ class FormView : public QObject {
   void render(const Control& control);
   void renderThreadmillList(const Control& control, QTreeWidget* list);
   void renderEmptyListReason(const std::string& reason, QTreeWidget* list);
+  // Shows a label's or button's text in the room its place gives it.
+  template <typename TextWidget>
+  void showFitted(TextWidget& widget, const Control& control);
+  void fitThreadmillHeaders(QTreeWidget& list);
+  void fitThreadmillCells(QTreeWidget& list);
+  // The font a control's text is shown in when it fits: the window's, or the
+  // caption's larger one.
+  QFont wholeFontOf(const Control& control) const;
   std::size_t indexOf(const Control& control) const;
 
   FormModel& form_;
@@ -62,5 +72,6 @@ class FormView : public QObject {
   QWidget* window_;
   std::vector<QWidget*> widgets_;  // by control index; null until made
   std::vector<PixelRect> places_;  // by control index
-  bool shown_ = false;             // the window is shown: shown controls need widgets
+  std::optional<QFont> captionFont_;
+  bool shown_ = false;  // the window is shown: shown controls need widgets
 };

@@ -33,7 +33,9 @@ inline QApplication& testApplication() {
 
 class WindowTest : public ::testing::Test {
  protected:
-  WindowTest() {
+  WindowTest() : WindowTest({"/us"}) {}
+  // arguments as on the command line, "/de" for a language of this run.
+  explicit WindowTest(const std::vector<std::string>& arguments) {
     testApplication();
     QObject::connect(&boxCloser_, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
@@ -43,7 +45,7 @@ class WindowTest : public ::testing::Test {
     });
     boxCloser_.start(20);
     window_ = std::make_unique<CVelkToolDlg>(store_, VH_DIST_DIR);
-    window_->startUp({"/us"});
+    window_->startUp(arguments);
     window_->show();
     QApplication::processEvents();
   }
