@@ -5,6 +5,9 @@
 #include <QPointF>
 #include <QPolygonF>
 
+#include "app/language.h"
+#include "gui/qt_text.h"
+
 namespace {
 
 constexpr double kMarginPx = 16.0;
@@ -21,7 +24,7 @@ void paintView(QPainter& painter, const QRectF& cell, const PictureView& view) {
   };
   painter.setPen(QColor(0x2e, 0x40, 0x53));
   painter.drawText(QPointF(cell.left() + kMarginPx, cell.top() + 14.0),
-                   QString::fromStdString(view.title));
+                   qt(translateText(view.title)));
   for (const PictureCircle& c : view.circles) {
     QPen pen(colourOf(c.stroke, 0));
     pen.setStyle(c.stroke == Stroke::Tool ? Qt::DotLine : Qt::SolidLine);
