@@ -71,8 +71,8 @@ TEST_P(ReadBackThread, EveryConfigurationFollowsTheToolpath) {
 // programs carry four decimals, where LinuxCNC's stricter check of concave corners under
 // compensation refuses a rounding kink at the cancel move of some jobs; only their
 // millimetre programs are interpreted here.
-const char* const kInterpretedConfigurations[] = {"LinuxCNC", "FANUC",      "HAAS",
-                                                  "Mazak",    "Mitsubishi", "Brother"};
+const char* const kInterpretedConfigurations[] = {"LinuxCNC",   "FANUC",   "HAAS", "Mazak",
+                                                  "Mitsubishi", "Brother", "Grbl"};
 
 std::string withoutProgramNumber(const std::string& program) {
   std::istringstream lines(program);
@@ -93,6 +93,9 @@ TEST_P(ReadBackThread, ReaderFindsTheToolCentreLinuxCncReports) {
       continue;
     }
     for (const bool compensation : {true, false}) {
+      if (std::string(configuration) == "Grbl" && compensation) {
+        continue;  // Grbl has no radius compensation; the wizard refuses it
+      }
       SCOPED_TRACE(std::string(configuration) + (compensation ? " with" : " without") +
                    " compensation");
       const ScratchFolder folder;
