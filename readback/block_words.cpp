@@ -1,8 +1,8 @@
 #include "readback/block_words.h"
 
 #include <cctype>
-#include <charconv>
 
+#include "readback/decimal_text.h"
 #include "readback/programmed_move.h"
 
 namespace readback {
@@ -22,24 +22,14 @@ std::optional<double> leadingNumber(std::string_view text, std::size_t& used) {
   if (end < text.size() && (text[end] == '+' || text[end] == '-')) {
     ++end;
   }
-  const std::size_t digitsFrom = end;
   while (end < text.size() &&
          (std::isdigit(static_cast<unsigned char>(text[end])) != 0 || text[end] == '.')) {
     ++end;
   }
-  if (end == digitsFrom) {
-    return std::nullopt;
+  const std::optional<double> value = wholeDecimal(text.substr(0, end));
+  if (value) {
+    used = end;
   }
-  std::string_view digits = text.substr(0, end);
-  if (digits.front() == '+') {
-    digits.remove_prefix(1);
-  }
-  double value = 0.0;
-  const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || rest != digits.data() + digits.size()) {
-    return std::nullopt;
-  }
-  used = end;
   return value;
 }
 

@@ -1,13 +1,13 @@
 #include "readback/heidenhain_program_reader.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <sstream>
 #include <string>
 
+#include "readback/decimal_text.h"
 #include "readback/program_lines.h"
 #include "readback/sweep.h"
 #include "util/units.h"
@@ -30,17 +30,7 @@ std::optional<double> valueAfter(const std::string& token, std::string_view addr
   if (token.size() <= address.size() || token.compare(0, address.size(), address) != 0) {
     return std::nullopt;
   }
-  std::string_view digits(token);
-  digits.remove_prefix(address.size());
-  if (digits.front() == '+') {
-    digits.remove_prefix(1);
-  }
-  double value = 0.0;
-  const auto [rest, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-  if (error != std::errc() || rest != digits.data() + digits.size()) {
-    return std::nullopt;
-  }
-  return value;
+  return wholeDecimal(std::string_view(token).substr(address.size()));
 }
 
 // More turns than a thread ever needs: the toolpath refuses above 1000.

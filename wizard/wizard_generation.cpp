@@ -125,11 +125,12 @@ bool WizardGeneration::generate() {
   FormModel& form = page_.thread.form;
   form.setText(ctl::kNcCode, result.succeeded ? result.ncCode : std::string());
   const readback::ReadBackReport& readBack = driver_.readBack();
-  form.setText(ctl::kReadBackNote, result.succeeded ? readBackSummary(readBack) : std::string());
+  const std::string summary = result.succeeded ? readBackSummary(readBack) : std::string();
+  form.setText(ctl::kReadBackNote, summary);
   // A program that does not follow its toolpath must not go unnoticed under
   // the code: the warning is also shown in a box.
   if (result.succeeded && readBackWarns(readBack)) {
-    ui_.showError(translateText("Warning"), readBackSummary(readBack));
+    ui_.showError(translateText("Warning"), summary);
   }
   return result.succeeded;
 }

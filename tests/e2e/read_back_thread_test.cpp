@@ -27,6 +27,14 @@ std::vector<std::string> withCompensation(std::vector<std::string> choices, bool
   return choices;
 }
 
+// With and without radius compensation; Grbl has none, and the wizard refuses it there.
+std::vector<bool> compensationsOf(const std::string& configuration) {
+  if (configuration == "Grbl") {
+    return {false};
+  }
+  return {true, false};
+}
+
 std::string readText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -48,10 +56,7 @@ class ReadBackThread : public testing::TestWithParam<ThreadCase> {};
 
 TEST_P(ReadBackThread, EveryConfigurationFollowsTheToolpath) {
   for (const char* configuration : kConfigurations) {
-    for (const bool compensation : {true, false}) {
-      if (std::string(configuration) == "Grbl" && compensation) {
-        continue;  // Grbl has no radius compensation; the wizard refuses it
-      }
+    for (const bool compensation : compensationsOf(configuration)) {
       SCOPED_TRACE(std::string(configuration) + (compensation ? " with" : " without") +
                    " compensation");
       const ScratchFolder folder;
@@ -92,10 +97,7 @@ TEST_P(ReadBackThread, ReaderFindsTheToolCentreLinuxCncReports) {
     if (inch && std::string(configuration) != "LinuxCNC") {
       continue;
     }
-    for (const bool compensation : {true, false}) {
-      if (std::string(configuration) == "Grbl" && compensation) {
-        continue;  // Grbl has no radius compensation; the wizard refuses it
-      }
+    for (const bool compensation : compensationsOf(configuration)) {
       SCOPED_TRACE(std::string(configuration) + (compensation ? " with" : " without") +
                    " compensation");
       const ScratchFolder folder;

@@ -8,20 +8,10 @@
 #include <ostream>
 
 #include "gui/label_fit.h"
+#include "text_width.h"
 #include "window_fixture.h"
 
 namespace {
-
-const QChar kEllipsis(0x2026);
-
-int widestLine(const QString& text, const QFont& font) {
-  const QFontMetrics metrics(font);
-  int widest = 0;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    widest = std::max(widest, metrics.horizontalAdvance(line));
-  }
-  return widest;
-}
 
 double sizeOf(const QFont& font) {
   return font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();

@@ -22,20 +22,10 @@
 #include "app/language_table.h"
 #include "gui/fitted_combo_box.h"
 #include "gui/label_fit.h"
+#include "text_width.h"
 #include "window_fixture.h"
 
 namespace {
-
-const QChar kEllipsis(0x2026);
-
-int widestLine(const QString& text, const QFont& font) {
-  const QFontMetrics metrics(font);
-  int widest = 0;
-  for (const QString& line : text.split(QLatin1Char('\n'))) {
-    widest = std::max(widest, metrics.horizontalAdvance(line));
-  }
-  return widest;
-}
 
 int buttonTextRoom(const QPushButton& button) {
   QStyleOptionButton option;
