@@ -21,11 +21,16 @@ class CatalogueLineReader {
  public:
   explicit CatalogueLineReader(std::string_view content)
       : rest_(content), atEnd_(content.empty()) {}
+  // Goes on with the separator an earlier part of the same file settled.
+  CatalogueLineReader(std::string_view content, char separator)
+      : rest_(content), atEnd_(content.empty()), separator_(separator) {}
 
   // The next line, or false at the end of the content.
   bool next(std::string_view& line);
   // ';', ',' or 0 while undetermined (a line split at 0 has no separators).
   char separator() const { return separator_; }
+  // The content after the last line given.
+  std::string_view rest() const { return atEnd_ ? std::string_view() : rest_; }
 
  private:
   std::string_view rest_;

@@ -1,5 +1,6 @@
 #include "catalogue/load_catalogues.h"
 
+#include <future>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -77,8 +78,17 @@ CatalogueMessages loadCatalogue(const CatalogueFolders& folders, Catalogue& cata
   if (!tools) {
     return messages;
   }
+  // The check of the scrambled copy reads and unscrambles as many bytes as
+  // are parsed here, so for a large catalogue it runs beside the parsing. A
+  // small file is checked in less time than a thread takes to start.
+  constexpr std::size_t kCheckBesideBytes = 256 << 10;
+  const bool besideParsing = tools->file.content.size() > kCheckBesideBytes;
+  // Deferred when no thread can be started: get() then runs it here.
+  std::future<void> toolsCopy =
+      std::async(besideParsing ? std::launch::async | std::launch::deferred : std::launch::deferred,
+                 [&folders, &tools] { keepScrambledCopy(folders, "VelkTools", *tools); });
   appendThreadmills(tools->file.content, catalogue.feed_speed, catalogue.tools, state, messages);
-  keepScrambledCopy(folders, "VelkTools", *tools);
+  toolsCopy.get();
 
   // The custom file is optional; when it cannot be read, the tool maker's
   // threadmills are still worth having.

@@ -1,6 +1,8 @@
 #include "catalogue/threadmill_parser.h"
 
 #include <algorithm>
+#include <future>
+#include <iterator>
 #include <string>
 
 #include "app/text_case.h"
@@ -55,6 +57,11 @@ enum Column : std::size_t {
   kIndexableOffset = 40,
   kGaugeFinishDiameter = 41,
 };
+
+// Column 7 says Solid or Indexable on every threadmill line.
+bool namesBody(const CatalogueFields& f) {
+  return !trimCatalogueSpace(f.column(kBody)).empty();
+}
 
 bool isYes(std::string_view field) {
   const std::string_view text = trimCatalogueSpace(field);
@@ -127,12 +134,11 @@ double drillDiameter(std::string_view field, const ToolRecord& r) {
 
 }  // namespace
 
-std::optional<ToolRecord> parseThreadmillLine(const CatalogueFields& f) {
-  const std::string_view body = trimCatalogueSpace(f.column(kBody));
-  if (body.empty()) {
-    return std::nullopt;
+bool parseThreadmillLine(const CatalogueFields& f, ToolRecord& r) {
+  if (!namesBody(f)) {
+    return false;
   }
-  ToolRecord r;
+  const std::string_view body = trimCatalogueSpace(f.column(kBody));
   r.thread_type_text = cutText(f.column(kThreadType), kShortTextBytes);
   r.thread_type =
       r.thread_type_text == "M" ? kThreadTypeMetric : catalogueThreadTypeCode(r.thread_type_text);
@@ -169,7 +175,7 @@ std::optional<ToolRecord> parseThreadmillLine(const CatalogueFields& f) {
   readPipeValues(f, r);
   r.pitch_value = r.pitch_mm > 0 ? r.pitch_mm : (r.tpi > 0 ? r.tpi : 0);
   r.size_label = sizeLabel(r);
-  return r;
+  return true;
 }
 
 namespace {
@@ -191,6 +197,66 @@ void checkProductSeries(const ToolRecord& r, const FeedSpeedTable& feedSpeed,
 
 }  // namespace
 
+namespace {
+
+// Reads the threadmill lines of content, which follows a line that was
+// accepted (so no header is looked for), into records while they hold fewer
+// than capacity. True when a threadmill line found no room.
+bool parseThreadmillLines(std::string_view content, char separator,
+                          std::vector<ToolRecord>& records, std::size_t capacity) {
+  CatalogueLineReader reader(content, separator);
+  bool overflowed = false;
+  std::string_view line;
+  while (reader.next(line)) {
+    const CatalogueFields fields(line, reader.separator(), kMaxThreadmillFields);
+    if (fields.separators() < kMinThreadmillSeparators) {
+      continue;
+    }
+    if (records.size() >= capacity) {
+      overflowed = overflowed || namesBody(fields);
+      continue;
+    }
+    // Read in place: a record is large, and moving it costs as much as
+    // reading many of its fields.
+    if (!parseThreadmillLine(fields, records.emplace_back())) {
+      records.pop_back();
+    }
+  }
+  return overflowed;
+}
+
+// Reads the lines of content after the first accepted threadmill into the
+// table. A large catalogue is read in two halves at once, the second into a
+// list of its own that is then moved behind the first.
+bool parseRemainingLines(std::string_view content, char separator, ToolTable& table) {
+  constexpr std::size_t kSplitAboveBytes = 256 << 10;
+  const std::size_t capacity = ToolTable::kCapacity;
+  const std::size_t middleFeed =
+      content.size() > kSplitAboveBytes ? content.find('\n', content.size() / 2) : content.npos;
+  if (middleFeed == content.npos) {
+    return parseThreadmillLines(content, separator, table.records, capacity);
+  }
+  // The second half can hold no more than the room the table has now.
+  const std::size_t secondCapacity = capacity - table.records.size();
+  std::vector<ToolRecord> secondHalf;
+  // Deferred when no thread can be started: get() then reads it here.
+  std::future<bool> secondOverflowed = std::async(std::launch::async | std::launch::deferred, [&] {
+    secondHalf.reserve(secondCapacity);
+    return parseThreadmillLines(content.substr(middleFeed + 1), separator, secondHalf,
+                                secondCapacity);
+  });
+  bool overflowed =
+      parseThreadmillLines(content.substr(0, middleFeed + 1), separator, table.records, capacity);
+  overflowed = secondOverflowed.get() || overflowed;
+  const std::size_t room = capacity - table.records.size();
+  overflowed = overflowed || secondHalf.size() > room;
+  secondHalf.resize(std::min(secondHalf.size(), room));
+  std::move(secondHalf.begin(), secondHalf.end(), std::back_inserter(table.records));
+  return overflowed;
+}
+
+}  // namespace
+
 void appendThreadmills(std::string_view content, const FeedSpeedTable& feedSpeed, ToolTable& table,
                        ThreadmillLoadState& state, CatalogueMessages& messages) {
   // Room for a full table at once: a record is large, and growing the table
@@ -198,32 +264,37 @@ void appendThreadmills(std::string_view content, const FeedSpeedTable& feedSpeed
   // lines first cost a pass over the file; room never filled is never
   // touched, so it costs no memory.
   table.records.reserve(ToolTable::kCapacity);
-  bool acceptedOne = false;
+  const std::size_t firstNew = table.records.size();
+  bool overflowed = false;
+  // Line by line up to the first threadmill, which settles the separator and
+  // that the lines before it, which look like column names, are headers.
   CatalogueLineReader reader(content);
   std::string_view line;
-  while (reader.next(line)) {
+  bool acceptedOne = false;
+  while (!acceptedOne && reader.next(line)) {
     const CatalogueFields fields(line, reader.separator(), kMaxThreadmillFields);
-    if (fields.separators() < kMinThreadmillSeparators) {
+    if (fields.separators() < kMinThreadmillSeparators || isHeaderLine(fields)) {
       continue;
     }
-    if (!acceptedOne && isHeaderLine(fields)) {
-      continue;
-    }
-    std::optional<ToolRecord> record = parseThreadmillLine(fields);
-    if (!record) {
-      continue;
-    }
-    acceptedOne = true;
     if (table.count() >= ToolTable::kCapacity) {
-      if (!state.capacity_reported) {
-        messages.push_back(
-            {"The threadmill catalogue holds more than 4095 threadmills; only the "
-             "first 4095 are loaded."});
-        state.capacity_reported = true;
-      }
+      overflowed = overflowed || namesBody(fields);
       continue;
     }
-    checkProductSeries(*record, feedSpeed, state, messages);
-    table.records.push_back(std::move(*record));
+    acceptedOne = parseThreadmillLine(fields, table.records.emplace_back());
+    if (!acceptedOne) {
+      table.records.pop_back();
+    }
+  }
+  if (acceptedOne) {
+    overflowed = parseRemainingLines(reader.rest(), reader.separator(), table) || overflowed;
+  }
+  for (std::size_t i = firstNew; i < table.records.size(); ++i) {
+    checkProductSeries(table.records[i], feedSpeed, state, messages);
+  }
+  if (overflowed && !state.capacity_reported) {
+    messages.push_back(
+        {"The threadmill catalogue holds more than 4095 threadmills; only the "
+         "first 4095 are loaded."});
+    state.capacity_reported = true;
   }
 }

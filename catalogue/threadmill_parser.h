@@ -2,7 +2,6 @@
 // The threadmill files: one threadmill per line, columns as the catalogue
 // maintainers write them (see ToolRecord for the column of each field).
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,9 +15,9 @@ struct ThreadmillLoadState {
   bool capacity_reported = false;
 };
 
-// The record of one threadmill line, or nothing when column 7 (Solid or
-// Indexable) is empty.
-std::optional<ToolRecord> parseThreadmillLine(const CatalogueFields& fields);
+// Reads one threadmill line into a default-made record; false, leaving
+// the record as it was, when column 7 (Solid or Indexable) is empty.
+bool parseThreadmillLine(const CatalogueFields& fields, ToolRecord& record);
 
 // Appends the threadmills of one file to the table (unsorted). Threadmills of
 // a product series the feed/speed table lacks are kept and reported.

@@ -1,9 +1,11 @@
 #include "catalogue/tool_table_order.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue_type_code.h"
@@ -24,25 +26,46 @@ int compareNumbers(double a, double b) {
   return a < b ? -1 : 1;
 }
 
-bool sortsBefore(const ToolRecord& a, const ToolRecord& b) {
-  if (a.thread_type_text != b.thread_type_text) {
-    // Byte order, as unsigned bytes.
-    return std::lexicographical_compare(
-        a.thread_type_text.begin(), a.thread_type_text.end(), b.thread_type_text.begin(),
-        b.thread_type_text.end(), [](char x, char y) {
-          return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-        });
+// What the order looks at, copied out of the large records so that the
+// comparisons of a sort run over one small contiguous array. The thread type
+// text is replaced by its rank among the table's few distinct texts.
+struct SortKey {
+  std::size_t thread_type_rank;
+  std::array<double, 10> numbers;
+};
+
+std::vector<SortKey> sortKeysOf(const std::vector<ToolRecord>& records) {
+  // A catalogue has a handful of thread type texts, so they are gathered by
+  // a search of the few found so far. Byte order, as unsigned bytes:
+  // std::string_view compares through char_traits<char>, which compares as
+  // unsigned char.
+  std::vector<std::string_view> typeTexts;
+  for (const ToolRecord& r : records) {
+    if (std::find(typeTexts.begin(), typeTexts.end(), r.thread_type_text) == typeTexts.end()) {
+      typeTexts.push_back(r.thread_type_text);
+    }
   }
-  const double keysA[] = {
-      a.metric_size_mm, a.inch_size, a.inch_size_2, static_cast<double>(a.numbered_size),
-      a.pitch_mm,       a.tpi,       a.cut_length,  a.neck_length,
-      a.overall_length, a.dim_17};
-  const double keysB[] = {
-      b.metric_size_mm, b.inch_size, b.inch_size_2, static_cast<double>(b.numbered_size),
-      b.pitch_mm,       b.tpi,       b.cut_length,  b.neck_length,
-      b.overall_length, b.dim_17};
-  for (std::size_t k = 0; k < std::size(keysA); ++k) {
-    const int order = compareNumbers(keysA[k], keysB[k]);
+  std::sort(typeTexts.begin(), typeTexts.end());
+  std::vector<SortKey> keys;
+  keys.reserve(records.size());
+  for (const ToolRecord& r : records) {
+    const auto rank =
+        std::lower_bound(typeTexts.begin(), typeTexts.end(), std::string_view(r.thread_type_text)) -
+        typeTexts.begin();
+    keys.push_back(
+        {static_cast<std::size_t>(rank),
+         {r.metric_size_mm, r.inch_size, r.inch_size_2, static_cast<double>(r.numbered_size),
+          r.pitch_mm, r.tpi, r.cut_length, r.neck_length, r.overall_length, r.dim_17}});
+  }
+  return keys;
+}
+
+bool sortsBefore(const SortKey& a, const SortKey& b) {
+  if (a.thread_type_rank != b.thread_type_rank) {
+    return a.thread_type_rank < b.thread_type_rank;
+  }
+  for (std::size_t k = 0; k < a.numbers.size(); ++k) {
+    const int order = compareNumbers(a.numbers[k], b.numbers[k]);
     if (order != 0) {
       return order < 0;
     }
@@ -61,11 +84,11 @@ void sortThreadmills(ToolTable& table) {
   // record is large. A merge sort: it stays within bounds even where the
   // tolerance makes "equal" not quite transitive, and equal records keep
   // their file order.
+  const std::vector<SortKey> keys = sortKeysOf(records);
   std::vector<std::size_t> order(records.size() - 1);
   std::iota(order.begin(), order.end(), std::size_t{1});
-  std::stable_sort(order.begin(), order.end(), [&records](std::size_t a, std::size_t b) {
-    return sortsBefore(records[a], records[b]);
-  });
+  std::stable_sort(order.begin(), order.end(),
+                   [&keys](std::size_t a, std::size_t b) { return sortsBefore(keys[a], keys[b]); });
   // The records move into place along the cycles of the permutation, in the
   // memory they already occupy.
   std::vector<bool> placed(records.size(), false);
@@ -101,21 +124,34 @@ void shareGaugeFinishDiameters(ToolTable& table) {
   if (std::isinf(smallestGauge)) {
     return;
   }
-  // Indices of the candidates by gauge diameter, so that the threadmills of
-  // one gauge are found in a short stretch instead of by a pass over the
-  // whole table.
-  std::vector<std::size_t> byGauge;
+  // The candidates by gauge diameter, so that the threadmills of one gauge
+  // are found in a short stretch instead of by a pass over the whole table.
+  // What the search reads is copied out of the large records into this
+  // array, and kept in step with them.
+  struct Candidate {
+    double gauge_diameter;
+    double gauge_finish_diameter;
+    int thread_type;
+    std::size_t index;
+  };
+  std::vector<Candidate> byGauge;
   for (std::size_t i = 0; i < records.size(); ++i) {
-    if (records[i].gauge_diameter >= smallestGauge - 2 * kEqualTolerance) {
-      byGauge.push_back(i);
+    const ToolRecord& r = records[i];
+    if (r.gauge_diameter >= smallestGauge - 2 * kEqualTolerance) {
+      byGauge.push_back({r.gauge_diameter, r.gauge_finish_diameter, r.thread_type, i});
     }
   }
-  std::sort(byGauge.begin(), byGauge.end(), [&records](std::size_t a, std::size_t b) {
-    return records[a].gauge_diameter < records[b].gauge_diameter ||
-           (records[a].gauge_diameter == records[b].gauge_diameter && a < b);
+  std::sort(byGauge.begin(), byGauge.end(), [](const Candidate& a, const Candidate& b) {
+    return a.gauge_diameter < b.gauge_diameter ||
+           (a.gauge_diameter == b.gauge_diameter && a.index < b.index);
   });
-  const auto gaugeBelow = [&records](std::size_t index, double gauge) {
-    return records[index].gauge_diameter < gauge;
+  constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> placeInByGauge(records.size(), kNone);
+  for (std::size_t place = 0; place < byGauge.size(); ++place) {
+    placeInByGauge[byGauge[place].index] = place;
+  }
+  const auto gaugeBelow = [](const Candidate& candidate, double gauge) {
+    return candidate.gauge_diameter < gauge;
   };
   for (std::size_t target = 0; target < records.size(); ++target) {
     const double gauge = records[target].gauge_diameter;
@@ -130,23 +166,24 @@ void shareGaugeFinishDiameters(ToolTable& table) {
         std::lower_bound(first, byGauge.end(), gauge + 2 * kEqualTolerance, gaugeBelow);
     // Finish diameters given to earlier threadmills count, as the table is
     // read in order: the first of the same type, else the last of any.
-    constexpr std::size_t kNone = std::numeric_limits<std::size_t>::max();
-    std::size_t firstOfSameType = kNone;
-    std::size_t lastOfOtherType = kNone;
+    const Candidate* firstOfSameType = nullptr;
+    const Candidate* lastOfOtherType = nullptr;
     for (auto candidate = first; candidate != last; ++candidate) {
-      const ToolRecord& r = records[*candidate];
-      if (r.gauge_finish_diameter == 0 || !sameNumber(r.gauge_diameter, gauge)) {
+      if (candidate->gauge_finish_diameter == 0 || !sameNumber(candidate->gauge_diameter, gauge)) {
         continue;
       }
-      if (r.thread_type == records[target].thread_type) {
-        firstOfSameType = std::min(firstOfSameType, *candidate);
-      } else if (lastOfOtherType == kNone || *candidate > lastOfOtherType) {
-        lastOfOtherType = *candidate;
+      if (candidate->thread_type == records[target].thread_type) {
+        if (firstOfSameType == nullptr || candidate->index < firstOfSameType->index) {
+          firstOfSameType = &*candidate;
+        }
+      } else if (lastOfOtherType == nullptr || candidate->index > lastOfOtherType->index) {
+        lastOfOtherType = &*candidate;
       }
     }
-    const std::size_t source = firstOfSameType != kNone ? firstOfSameType : lastOfOtherType;
-    if (source != kNone && records[source].gauge_finish_diameter > 0) {
-      records[target].gauge_finish_diameter = records[source].gauge_finish_diameter;
+    const Candidate* source = firstOfSameType != nullptr ? firstOfSameType : lastOfOtherType;
+    if (source != nullptr && source->gauge_finish_diameter > 0) {
+      records[target].gauge_finish_diameter = source->gauge_finish_diameter;
+      byGauge[placeInByGauge[target]].gauge_finish_diameter = source->gauge_finish_diameter;
     }
   }
 }

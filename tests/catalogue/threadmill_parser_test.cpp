@@ -12,9 +12,9 @@ namespace {
 
 ToolRecord parse(const std::map<int, std::string>& replaced) {
   const std::string line = threadmillLine(replaced);
-  const std::optional<ToolRecord> record = parseThreadmillLine(CatalogueFields(line, ';', 64));
-  EXPECT_TRUE(record.has_value());
-  return record.value_or(ToolRecord{});
+  ToolRecord record;
+  EXPECT_TRUE(parseThreadmillLine(CatalogueFields(line, ';', 64), record));
+  return record;
 }
 
 class ThreadmillFile : public ::testing::Test {
@@ -77,16 +77,51 @@ TEST_F(ThreadmillFile, ReportsAMissingProductSeriesOncePerRunOfEqualNames) {
   EXPECT_EQ(table_.count(), 7) << "threadmills of unknown series are kept";
 }
 
-TEST_F(ThreadmillFile, DropsThreadmillsBeyondTheTableWithOneMessage) {
-  std::vector<std::string> lines;
-  for (int i = 0; i < 5000; ++i) {
-    lines.push_back(threadmillLine({{9, "E" + std::to_string(i)}}));
+TEST(ThreadmillFileCapacity, DropsThreadmillsBeyondTheTableWithOneMessage) {
+  // A large file is read in two halves: the overflow may begin in the second
+  // half (5000 lines) or the first half may fill the table alone (9000).
+  for (const int lineCount : {5000, 9000}) {
+    std::string content;
+    for (int i = 0; i < lineCount; ++i) {
+      content += threadmillLine({{9, "E" + std::to_string(i)}}) + "\n";
+    }
+    CatalogueMessages feedSpeedMessages;
+    const FeedSpeedTable feedSpeed =
+        parseFeedSpeedTable(feedSpeedFile({"SP", "MR"}, {"Brass"}), feedSpeedMessages);
+    CatalogueMessages messages;
+    ToolTable table;
+    ThreadmillLoadState state;
+    appendThreadmills(content, feedSpeed, table, state, messages);
+    EXPECT_EQ(table.count(), ToolTable::kCapacity) << lineCount;
+    EXPECT_EQ(table.records.back().edp_number, "E4094") << lineCount;
+    ASSERT_EQ(messages.size(), 1u) << lineCount;
+    EXPECT_NE(messages[0].text.find("4095"), std::string::npos);
+  }
+}
+
+TEST_F(ThreadmillFile, ALargeFileKeepsItsOrderAndMessagesAcrossItsHalves) {
+  // Large enough to be read in two halves at once.
+  constexpr int kLines = 3000;
+  std::vector<std::string> lines{threadmillHeader()};
+  for (int i = 0; i < kLines; ++i) {
+    const std::string series = i == 10 ? "ABC" : (i == 2900 ? "DEF" : "SP");
+    lines.push_back(threadmillLine({{8, series}, {9, "E" + std::to_string(i)}}));
+    if (i == 2500) {
+      lines.push_back("too;few;separators");
+      lines.push_back(threadmillHeader());  // read as a threadmill after the first
+    }
   }
   const std::vector<ToolRecord> records = load(lines);
-  EXPECT_EQ(table_.count(), ToolTable::kCapacity);
-  EXPECT_EQ(records.back().edp_number, "E4094");
-  ASSERT_EQ(messages_.size(), 1u);
-  EXPECT_NE(messages_[0].text.find("4095"), std::string::npos);
+  ASSERT_EQ(records.size(), static_cast<std::size_t>(kLines + 1));
+  for (int i = 0, record = 0; i < kLines; ++i, ++record) {
+    record += i == 2501 ? 1 : 0;
+    ASSERT_EQ(records[static_cast<std::size_t>(record)].edp_number, "E" + std::to_string(i));
+  }
+  EXPECT_EQ(records[2501].edp_number, "EDP");
+  ASSERT_EQ(messages_.size(), 3u);
+  EXPECT_EQ(messages_[0].text, "Tool product name not found: ABC");
+  EXPECT_EQ(messages_[1].text, "Tool product name not found: Product");
+  EXPECT_EQ(messages_[2].text, "Tool product name not found: DEF");
 }
 
 TEST(ThreadmillLine, ReadsSizesPitchAndTexts) {

@@ -36,14 +36,16 @@ TEST(SortThreadmills, OrdersByTypeTextThenSizeThenPitchThenLengths) {
        {record("U", 0, 0.5, 0, 10, "U 1/2"), record("M", 12, 0, 1.75, 10, "M12"),
         record("M", 10, 0, 1.5, 30, "M10 long"), record("Rc", 0, 0.25, 0, 10, "Rc"),
         record("M", 10, 0, 1.25, 10, "M10 fine"), record("R", 0, 0.25, 0, 10, "R"),
-        record("M", 10.000001, 0, 1.5, 20, "M10 short"), record("G", 0, 0.25, 0, 10, "G")}) {
+        record("M", 10.000001, 0, 1.5, 20, "M10 short"), record("\xC3\x9C", 0, 0.25, 0, 10, "UE"),
+        record("G", 0, 0.25, 0, 10, "G")}) {
     table.records.push_back(r);
   }
   sortThreadmills(table);
-  // Byte order puts capitals first: "G" < "M" < "R" < "Rc" < "U". Sizes closer
-  // than 0.00001 are equal, so the cutting length decides between the M10 x 1.5.
+  // Byte order puts capitals first: "G" < "M" < "R" < "Rc" < "U", and bytes
+  // above 127 after them (unsigned). Sizes closer than 0.00001 are equal, so
+  // the cutting length decides between the M10 x 1.5.
   EXPECT_EQ(namesInOrder(table), (std::vector<std::string>{"G", "M10 fine", "M10 short", "M10 long",
-                                                           "M12", "R", "Rc", "U 1/2"}));
+                                                           "M12", "R", "Rc", "U 1/2", "UE"}));
   EXPECT_DOUBLE_EQ(table.at(0).metric_size_mm, 10) << "the template record stays first";
 }
 
