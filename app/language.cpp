@@ -4,6 +4,9 @@
 #include <array>
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
 #include "app/language_table.h"
 #include "app/settings_store.h"
@@ -19,19 +22,38 @@ const char* cell(std::size_t row, std::size_t column) {
   return row < kLanguageTableRows ? kLanguageTable[row][column] : nullptr;
 }
 
+// The rows in the order of their English keys, equal keys in table order,
+// so that a key is found by a binary search instead of a pass over hundreds
+// of rows; every window text and message is looked up. Made once: the table
+// never changes.
+const std::vector<std::pair<std::string_view, std::size_t>>& rowsByKey() {
+  static const std::vector<std::pair<std::string_view, std::size_t>> index = [] {
+    std::vector<std::pair<std::string_view, std::size_t>> rows;
+    for (std::size_t row = 0; row < kLanguageTableRows; ++row) {
+      if (const char* english = cell(row, 0)) {
+        rows.emplace_back(english, row);
+      }
+      if (cell(row + 1, 0) == nullptr) {
+        break;
+      }
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return rows;
+  }();
+  return index;
+}
+
 std::string lookUp(std::string_view key) {
-  const auto column = static_cast<std::size_t>(g_language);
-  for (std::size_t row = 0; row < kLanguageTableRows; ++row) {
-    const char* english = cell(row, 0);
-    if (english != nullptr && key == english) {
-      const char* translation = cell(row, column);
-      return translation != nullptr && *translation != '\0' ? translation : std::string(key);
-    }
-    if (cell(row + 1, column) == nullptr) {
-      break;
-    }
+  const auto& rows = rowsByKey();
+  const auto found = std::lower_bound(
+      rows.begin(), rows.end(), key,
+      [](const auto& entry, std::string_view wanted) { return entry.first < wanted; });
+  if (found == rows.end() || found->first != key) {
+    return std::string(key);
   }
-  return std::string(key);
+  const char* translation = cell(found->second, static_cast<std::size_t>(g_language));
+  return translation != nullptr && *translation != '\0' ? translation : std::string(key);
 }
 
 // The language codes of the table's first row, up to the first empty one.

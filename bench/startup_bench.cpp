@@ -5,7 +5,8 @@
 //   - "list tools" with a 4095-threadmill catalogue against a 10-threadmill
 //     one (target: at most 2);
 //   - the wizard window from start to its first paint against a bare Qt
-//     window of the same size (offscreen platform; target: at most 1.5).
+//     window of the same size (offscreen platform; target: at most 1.5), and
+//     for comparison against the same window with one label.
 // Google Benchmark's options, passed by the test script, are accepted and
 // ignored: every pair runs a fixed number of times and the medians count.
 
@@ -79,6 +80,7 @@ double median(std::vector<double> values) {
 }
 
 // Runs the pair alternately and prints both medians and their ratio.
+// A target of 0 prints the ratio without one.
 void comparePair(const char* what, const Command& measured, const Command& baseline,
                  double target) {
   std::vector<double> measuredTimes;
@@ -96,8 +98,12 @@ void comparePair(const char* what, const Command& measured, const Command& basel
   }
   const double m = median(measuredTimes);
   const double b = median(baselineTimes);
-  std::printf("%s: %.2f ms / %.2f ms = %.2f (target at most %.1f)\n", what, m * 1e3, b * 1e3, m / b,
-              target);
+  if (target > 0) {
+    std::printf("%s: %.2f ms / %.2f ms = %.2f (target at most %.1f)\n", what, m * 1e3, b * 1e3,
+                m / b, target);
+  } else {
+    std::printf("%s: %.2f ms / %.2f ms = %.2f\n", what, m * 1e3, b * 1e3, m / b);
+  }
 }
 
 std::string readFile(const fs::path& file) {
@@ -203,6 +209,12 @@ int main() {
                          offscreen,
                          discarded};
       comparePair("window start to first paint, wizard / bare window", wizard, bare, 1.5);
+      // The bare window draws no text, so it never loads a font; one label
+      // shows what fonts alone cost. Printed for comparison, without a target.
+      Command labelled = bare;
+      labelled.arguments.push_back("Next >");
+      comparePair("window start to first paint, wizard / bare window with one label", wizard,
+                  labelled, 0);
     }
   }
   fs::remove_all(scratch);

@@ -41,12 +41,16 @@ class OrderedMatcher {
   explicit OrderedMatcher(const std::vector<MeasuredMove>& path) : path_(path) {}
 
   Match nearest(const Point3& p) {
-    std::vector<Match> candidates{{cursor_, path_[cursor_].distanceTo(p)}};
-    double best = candidates.front().distance;
+    const Match atCursor{cursor_, path_[cursor_].distanceTo(p)};
+    double best = atCursor.distance;
     // Nothing ahead can be nearer by more than a tie: the walk stays.
     if (best <= kSameDistanceMm) {
-      return candidates.front();
+      return atCursor;
     }
+    // Kept from sample to sample, so that the thousands of samples of a
+    // program allocate nothing.
+    std::vector<Match>& candidates = candidates_;
+    candidates.assign(1, atCursor);
     double ahead = 0.0;
     for (std::size_t j = cursor_ + 1; j < path_.size() && j <= cursor_ + kLookAheadMoves; ++j) {
       if (ahead > kLookAheadMm) {
@@ -71,6 +75,7 @@ class OrderedMatcher {
  private:
   const std::vector<MeasuredMove>& path_;
   std::size_t cursor_ = 0;
+  std::vector<Match> candidates_;
 };
 
 // A path of kilometres (a wrong pole, a missing decimal point) is sampled more
