@@ -4,9 +4,11 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "app/language.h"
 #include "app/ui_services.h"
+#include "catalogue/catalogue_cache.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/feed_speed_parser.h"
 #include "catalogue/threadmill_parser.h"
@@ -21,12 +23,10 @@ struct FoundFile {
   bool shipped = false;  // read from the shipped folder
 };
 
-// Reads one file, the user's before the shipped one; on failure adds the
-// message for it and gives nothing. A user's file that exists but cannot be
-// read is reported rather than passed over, so the user learns why the
+// Reads one file, the user's before the shipped one. A user's file that
+// exists but cannot be read is not passed over, so the user learns why the
 // shipped one is not replaced.
-std::optional<FoundFile> readOrReport(const CatalogueFolders& folders, std::string_view baseName,
-                                      bool reportMissing, CatalogueMessages& messages) {
+FoundFile findFile(const CatalogueFolders& folders, std::string_view baseName) {
   FoundFile found;
   if (!folders.user.empty()) {
     found.file = readCatalogueFile(folders.user, baseName);
@@ -35,19 +35,29 @@ std::optional<FoundFile> readOrReport(const CatalogueFolders& folders, std::stri
     found.file = readCatalogueFile(folders.shipped, baseName);
     found.shipped = true;
   }
+  return found;
+}
+
+bool isRead(const FoundFile& found) {
+  return found.file.status == CatalogueFileStatus::Read;
+}
+
+// False, with the message for it added, when the file was not read.
+bool readOrReport(const FoundFile& found, std::string_view baseName, bool reportMissing,
+                  CatalogueMessages& messages) {
   switch (found.file.status) {
     case CatalogueFileStatus::Missing:
       if (reportMissing) {
         messages.push_back({std::string(baseName) + ".dat file not found!"});
       }
-      return std::nullopt;
+      return false;
     case CatalogueFileStatus::ReadError:
       messages.push_back({"Error reading " + std::string(baseName) + ".dat!"});
-      return std::nullopt;
+      return false;
     case CatalogueFileStatus::Read:
-      break;
+      return true;
   }
-  return found;
+  return false;
 }
 
 // Only the shipped folder keeps a scrambled copy: one written into the user's
@@ -55,9 +65,60 @@ std::optional<FoundFile> readOrReport(const CatalogueFolders& folders, std::stri
 // file after the user removed theirs.
 void keepScrambledCopy(const CatalogueFolders& folders, std::string_view baseName,
                        const FoundFile& found) {
-  if (found.shipped && found.file.plain) {
+  if (found.shipped && found.file.plain && isRead(found)) {
     writeScrambledCopy(folders.shipped, baseName, found.file.content);
   }
+}
+
+// The check of a scrambled copy reads and unscrambles as many bytes as are
+// parsed, so for a large catalogue it runs beside the parsing; a small file
+// is checked in less time than a thread takes to start. Deferred when no
+// thread can be started: get() then runs it where it is asked for.
+std::future<void> keepScrambledCopyBeside(const CatalogueFolders& folders,
+                                          std::string_view baseName, const FoundFile& found) {
+  constexpr std::size_t kCheckBesideBytes = 256 << 10;
+  const bool beside = found.file.content.size() > kCheckBesideBytes;
+  return std::async(beside ? std::launch::async | std::launch::deferred : std::launch::deferred,
+                    [&folders, baseName, &found] { keepScrambledCopy(folders, baseName, found); });
+}
+
+// Parses the files read, in order, stopping where a file the catalogue
+// needs is missing or unreadable.
+void parseCatalogue(const FoundFile& feedSpeed, const FoundFile& tools, const FoundFile& custom,
+                    Catalogue& catalogue, CatalogueMessages& messages) {
+  if (!readOrReport(feedSpeed, "VelkFeedSpeed", true, messages)) {
+    return;
+  }
+  catalogue.feed_speed = parseFeedSpeedTable(feedSpeed.file.content, messages);
+  if (!readOrReport(tools, "VelkTools", true, messages)) {
+    return;
+  }
+  ThreadmillLoadState state;
+  appendThreadmills(tools.file.content, catalogue.feed_speed, catalogue.tools, state, messages);
+  // The custom file is optional; when it cannot be read, the tool maker's
+  // threadmills are still worth having.
+  if (readOrReport(custom, "CustomTools", false, messages)) {
+    appendThreadmills(custom.file.content, catalogue.feed_speed, catalogue.tools, state, messages);
+  }
+  sortThreadmills(catalogue.tools);
+  shareGaugeFinishDiameters(catalogue.tools);
+  catalogue.custom_pitches = collectCustomPitches(catalogue.tools);
+}
+
+// The key a parse of these files is cached under; nothing when the files
+// do not all read (their messages then come from the parse) or the program
+// keeps no cache.
+std::optional<std::uint64_t> cacheKeyOf(const CatalogueFolders& folders, const FoundFile& feedSpeed,
+                                        const FoundFile& tools, const FoundFile& custom) {
+  if (folders.cache.empty() || !isRead(feedSpeed) || !isRead(tools) ||
+      custom.file.status == CatalogueFileStatus::ReadError) {
+    return std::nullopt;
+  }
+  std::vector<std::string_view> contents{feedSpeed.file.content, tools.file.content};
+  if (isRead(custom)) {
+    contents.push_back(custom.file.content);
+  }
+  return catalogueCacheKey(contents);
 }
 
 }  // namespace
@@ -65,41 +126,29 @@ void keepScrambledCopy(const CatalogueFolders& folders, std::string_view baseNam
 CatalogueMessages loadCatalogue(const CatalogueFolders& folders, Catalogue& catalogue) {
   CatalogueMessages messages;
   catalogue = Catalogue{};
-
-  const auto feedSpeed = readOrReport(folders, "VelkFeedSpeed", true, messages);
-  if (!feedSpeed) {
-    return messages;
-  }
-  catalogue.feed_speed = parseFeedSpeedTable(feedSpeed->file.content, messages);
-  keepScrambledCopy(folders, "VelkFeedSpeed", *feedSpeed);
-
-  ThreadmillLoadState state;
-  const auto tools = readOrReport(folders, "VelkTools", true, messages);
-  if (!tools) {
-    return messages;
-  }
-  // The check of the scrambled copy reads and unscrambles as many bytes as
-  // are parsed here, so for a large catalogue it runs beside the parsing. A
-  // small file is checked in less time than a thread takes to start.
-  constexpr std::size_t kCheckBesideBytes = 256 << 10;
-  const bool besideParsing = tools->file.content.size() > kCheckBesideBytes;
-  // Deferred when no thread can be started: get() then runs it here.
-  std::future<void> toolsCopy =
-      std::async(besideParsing ? std::launch::async | std::launch::deferred : std::launch::deferred,
-                 [&folders, &tools] { keepScrambledCopy(folders, "VelkTools", *tools); });
-  appendThreadmills(tools->file.content, catalogue.feed_speed, catalogue.tools, state, messages);
-  toolsCopy.get();
-
-  // The custom file is optional; when it cannot be read, the tool maker's
-  // threadmills are still worth having.
-  if (const auto custom = readOrReport(folders, "CustomTools", false, messages)) {
-    appendThreadmills(custom->file.content, catalogue.feed_speed, catalogue.tools, state, messages);
-    keepScrambledCopy(folders, "CustomTools", *custom);
+  const FoundFile feedSpeed = findFile(folders, "VelkFeedSpeed");
+  const FoundFile tools = findFile(folders, "VelkTools");
+  const FoundFile custom = findFile(folders, "CustomTools");
+  // The scrambled copies of the files loading gets to are kept in step.
+  std::future<void> toolsCopy;
+  if (isRead(feedSpeed)) {
+    keepScrambledCopy(folders, "VelkFeedSpeed", feedSpeed);
+    toolsCopy = keepScrambledCopyBeside(folders, "VelkTools", tools);
+    if (isRead(tools)) {
+      keepScrambledCopy(folders, "CustomTools", custom);
+    }
   }
 
-  sortThreadmills(catalogue.tools);
-  shareGaugeFinishDiameters(catalogue.tools);
-  catalogue.custom_pitches = collectCustomPitches(catalogue.tools);
+  const std::optional<std::uint64_t> key = cacheKeyOf(folders, feedSpeed, tools, custom);
+  if (!key || !readCatalogueCache(folders.cache, *key, catalogue, messages)) {
+    parseCatalogue(feedSpeed, tools, custom, catalogue, messages);
+    if (key) {
+      writeCatalogueCache(folders.cache, *key, catalogue, messages);
+    }
+  }
+  if (toolsCopy.valid()) {
+    toolsCopy.get();
+  }
   return messages;
 }
 

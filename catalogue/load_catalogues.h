@@ -15,6 +15,7 @@ class UiServices;
 struct CatalogueFolders {
   std::filesystem::path shipped;  // beside the program
   std::filesystem::path user;     // the user's own files; empty for none
+  std::filesystem::path cache{};  // where parsed catalogues are kept; empty for none
 };
 
 // Fills the catalogue from the files of the folders and gives back the

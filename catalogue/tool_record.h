@@ -61,6 +61,8 @@ struct ToolRecord {
   // The template record 0 of the tool table; also stands in for a missing
   // selection.
   static ToolRecord makeTemplate();
+
+  bool operator==(const ToolRecord&) const = default;
 };
 
 // Record 0 is the template; the catalogue threadmills follow, sorted.
@@ -87,6 +89,8 @@ struct FeedSpeedRecord {
   double speed_max = 0;
   double feed_min = 0;  // millimetres per tooth
   double feed_max = 0;
+
+  bool operator==(const FeedSpeedRecord&) const = default;
 };
 
 // Row r is workpiece material r in file order; every row holds

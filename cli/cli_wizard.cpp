@@ -5,6 +5,7 @@
 
 #include "app/language.h"
 #include "app/settings_file_format.h"
+#include "catalogue/catalogue_cache.h"
 #include "catalogue/load_catalogues.h"
 #include "catalogue/user_catalogue_folder.h"
 #include "cli/cli_failure.h"
@@ -34,9 +35,9 @@ std::vector<std::string> languageArguments(const GlobalOptions& options) {
 // user's own files win over the shipped ones, as in the window.
 CatalogueFolders catalogueFolders(const GlobalOptions& options, const SettingsStore& store) {
   if (options.dataFolder) {
-    return {*options.dataFolder, {}};
+    return {*options.dataFolder, {}, catalogueCacheFolder()};
   }
-  return {programFolder(), userCatalogueFolder(store)};
+  return {programFolder(), userCatalogueFolder(store), catalogueCacheFolder()};
 }
 
 }  // namespace

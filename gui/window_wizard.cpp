@@ -1,6 +1,7 @@
 #include "gui/window_wizard.h"
 
 #include "app/control_ids.h"
+#include "catalogue/catalogue_cache.h"
 #include "catalogue/tool_record.h"
 #include "catalogue/user_catalogue_folder.h"
 
@@ -19,7 +20,7 @@ WizardGenerationPaths generationPaths(const std::filesystem::path& programFolder
 WindowWizard::WindowWizard(UiServices& ui, SettingsStore& store,
                            const std::filesystem::path& programFolder)
     : store_(store),
-      wizard_(ui, store, {programFolder, userCatalogueFolder(store)},
+      wizard_(ui, store, {programFolder, userCatalogueFolder(store), catalogueCacheFolder()},
               generationPaths(programFolder)) {}
 
 const ToolRecord& WindowWizard::selectedThreadmill() const {
