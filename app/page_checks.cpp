@@ -96,7 +96,7 @@ std::optional<InputProblem> checkThreadPageNumbers(const FormModel& form) {
     }
     const double percent = valueOf(form, fit);
     if (percent < 0 || percent > kMaxPercent) {
-      return problem(form, fit, "%1 must lie between 0 and 100");
+      return problem(form, fit, "%1: \"%2\" must lie between 0 and 100");
     }
   }
   return std::nullopt;
@@ -124,7 +124,7 @@ std::optional<InputProblem> checkMaterialPageNumbers(const FormModel& form) {
   const double spindleSpeed = valueOf(form, ctl::kHiddenSpeed);
   if (!(spindleSpeed <= kMaxSpindleSpeedRpm)) {
     return problem(form, ctl::kCuttingSpeed,
-                   "%1 gives %3 rpm for this threadmill; a spindle turns at most %4 rpm",
+                   "%1: \"%2\" gives %3 rpm for this threadmill; a spindle turns at most %4 rpm",
                    {formatNumber(std::round(spindleSpeed), false, -1),
                     formatNumber(kMaxSpindleSpeedRpm, false, -1)});
   }
@@ -141,8 +141,8 @@ std::optional<InputProblem> checkMaterialPageNumbers(const FormModel& form) {
     const double percent = valueOf(form, id);
     if (percent <= previous || percent > kMaxPercent) {
       return previousName.empty()
-                 ? problem(form, id, "%1 must be above 0 % and at most 100 %")
-                 : problem(form, id, "%1 must be above %3 (%4 %) and at most 100 %",
+                 ? problem(form, id, "%1: \"%2\" must be above 0 % and at most 100 %")
+                 : problem(form, id, "%1: \"%2\" must be above %3 (%4 %) and at most 100 %",
                            {previousName, formatNumber(previous, false, -2)});
     }
     previous = percent;

@@ -1,13 +1,43 @@
 #include "app/window_content.h"
 
 #include <initializer_list>
+#include <utility>
 
 #include "app/control_ids.h"
 #include "app/control_layout.h"
 #include "app/form_model.h"
 #include "app/language.h"
+#include "app/material_names.h"
 
 namespace {
+
+// The materials of the shipped feed/speed table: name and designation as the file writes them.
+constexpr std::pair<const char*, const char*> kShippedMaterials[] = {
+    {"Low Carbon Steel", "<C0.25%"},
+    {"Medium Carbon Steel", "C0.25% to C0.45%"},
+    {"High Carbon Steel", ">C0.45%"},
+    {"Alloy Steel", "SCM"},
+    {"Hardened Steel", "25 to 45HRC"},
+    {"Hardened Steel", "45 to 55HRC"},
+    {"Hardened Steel", "50 to 60HRC"},
+    {"Stainless Steel", "SUS"},
+    {"Tool Steel", "SKD"},
+    {"Cast Steel", "SC"},
+    {"Cast Iron", "FC"},
+    {"Ductile Cast Iron", "FCD"},
+    {"Copper", "Cu"},
+    {"Brass", "Bs"},
+    {"Brass Casting", "BsC"},
+    {"Bronze", "PB"},
+    {"Alluminum Rolled", "AL"},
+    {"Alluminum Alloy Casting", "AC, ADC"},
+    {"Magnesium Alloy Casting", "MC"},
+    {"Zinc Alloy Casting", "ZDC"},
+    {"Titanium Alloy", "Ti - 6AL - 4V"},
+    {"Nickel Alloy", "Inconel"},
+    {"Thermo Setting Plastic", "Hard.23"},
+    {"Thermo Plastic", "Hard.24"},
+};
 
 void fillTranslated(FormModel& form, int id, std::initializer_list<const char*> keys) {
   form.clearEntries(id);
@@ -44,31 +74,13 @@ void fillFixedLists(FormModel& form) {
     form.addEntry(ctl::kPassCount, count);
   }
   fillTranslated(form, ctl::kRadiusCompensation, {"No ( Tool Tip )", "Yes ( Tool peripheral )"});
-  fillTranslated(form, ctl::kMaterial,
-                 {"Low Carbon Steel (<C0.25%)",
-                  "Medium Carbon Steel (C0.25% to C0.45%)",
-                  "High Carbon Steel (>C0.45%)",
-                  "Alloy Steel (SCM)",
-                  "Hardened Steel (25 to 45HRC)",
-                  "Hardened Steel (45 to 55HRC)",
-                  "Hardened Steel (50 to 60HRC)",
-                  "Stainless Steel (SUS)",
-                  "Tool Steel (SKD)",
-                  "Cast Steel (SC)",
-                  "Cast Iron (FC)",
-                  "Ductile Cast Iron (FCD)",
-                  "Copper (Cu)",
-                  "Brass (Bs)",
-                  "Brass Casting (BsC)",
-                  "Bronze (PB)",
-                  "Aluminum Rolled (AL)",
-                  "Aluminum Alloy Casting (AC, ADC)",
-                  "Magnesium Alloy Casting (MC)",
-                  "Zinc Alloy Casting (ZDC)",
-                  "Titanium Alloy (Ti - 6AL - 4V)",
-                  "Nickel Alloy (Inconel)",
-                  "Thermo Setting Plastic (Hard.23)",
-                  "Thermo Plastic  (Hard.24)"});
+  // Until page 2 rebuilds the list from the catalogue, it holds the shipped materials, named
+  // as the rebuilt list names them: the stored position then finds its material again in
+  // whatever language the program runs.
+  form.clearEntries(ctl::kMaterial);
+  for (const auto& [name, designation] : kShippedMaterials) {
+    form.addEntry(ctl::kMaterial, materialEntryText(name, designation));
+  }
 
   for (int id : {ctl::kPositionX, ctl::kPositionY, ctl::kPositionZ}) {
     form.setText(id, "0");

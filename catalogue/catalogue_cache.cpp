@@ -23,7 +23,7 @@ namespace {
 
 // Changed whenever what a cache file holds changes, so that no program reads
 // a file of another layout.
-constexpr std::string_view kMagic = "VHCATC02";
+constexpr std::string_view kMagic = "VHCATC03";
 constexpr std::size_t kKeptCacheFiles = 4;
 constexpr std::string_view kFilePrefix = "catalogue-";
 // Far above the cache of a full table; a larger file is not one of ours.
@@ -35,7 +35,7 @@ constexpr std::size_t kMaxItems = 1u << 20;
 // the field lists below are looked at again.
 static_assert(sizeof(ToolRecord) == 480, "store the new ToolRecord field in visitFields");
 static_assert(sizeof(FeedSpeedRecord) == 128, "store the new FeedSpeedRecord field in visitFields");
-static_assert(sizeof(CatalogueMessage) == 40, "store the new CatalogueMessage field");
+static_assert(sizeof(CatalogueMessage) == 56, "store the new CatalogueMessage field");
 
 class Writer {
  public:
@@ -202,8 +202,11 @@ std::string payloadOf(const Catalogue& catalogue, const CatalogueMessages& messa
   }
   write.count(messages.size());
   for (const CatalogueMessage& message : messages) {
-    write(message.text);
-    write(message.translate);
+    write(message.pattern);
+    write.count(message.values.size());
+    for (const std::string& value : message.values) {
+      write(value);
+    }
   }
   return write.bytes();
 }
@@ -230,8 +233,11 @@ bool readPayload(std::string_view payload, Catalogue& catalogue, CatalogueMessag
   }
   CatalogueMessages storedMessages(read.count(kMaxItems));
   for (CatalogueMessage& message : storedMessages) {
-    read(message.text);
-    read(message.translate);
+    read(message.pattern);
+    message.values.resize(read.count(kMaxItems));
+    for (std::string& value : message.values) {
+      read(value);
+    }
   }
   if (!read.readWhole() || stored.tools.records.empty()) {
     return false;

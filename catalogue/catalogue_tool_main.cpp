@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
   Catalogue catalogue;
   const CatalogueMessages messages = loadCatalogueFolder(argv[1], catalogue);
   for (const CatalogueMessage& message : messages) {
-    std::fprintf(stderr, "catalogue: %s\n", message.text.c_str());
+    std::fprintf(stderr, "catalogue: %s\n", message.text().c_str());
   }
   if (!messages.empty() || catalogue.tools.count() < 2 || catalogue.feed_speed.rowCount() == 0) {
     std::fprintf(stderr, "catalogue: the catalogue in %s is not fit to ship\n", argv[1]);

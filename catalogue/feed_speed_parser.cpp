@@ -24,8 +24,8 @@ std::vector<std::string> readProductNames(std::size_t separators, const Catalogu
   if (count > static_cast<std::size_t>(FeedSpeedTable::kMaxProducts)) {
     count = FeedSpeedTable::kMaxProducts;
     messages.push_back(
-        {"The feed/speed table names more than 32 product series; only the first "
-         "32 are loaded."});
+        {"The feed/speed table names more than %1 product series; only the first %1 are loaded.",
+         {std::to_string(FeedSpeedTable::kMaxProducts)}});
   }
   std::vector<std::string> names;
   for (std::size_t j = 0; j < count; ++j) {
@@ -96,7 +96,8 @@ FeedSpeedTable parseFeedSpeedTable(std::string_view content, CatalogueMessages& 
   }
   if (rowsDropped) {
     messages.push_back(
-        {"The feed/speed table holds more than 64 materials; only the first 64 are loaded."});
+        {"The feed/speed table holds more than %1 materials; only the first %1 are loaded.",
+         {std::to_string(FeedSpeedTable::kMaxRows)}});
   }
   return table;
 }

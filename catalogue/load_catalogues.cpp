@@ -48,11 +48,11 @@ bool readOrReport(const FoundFile& found, std::string_view baseName, bool report
   switch (found.file.status) {
     case CatalogueFileStatus::Missing:
       if (reportMissing) {
-        messages.push_back({std::string(baseName) + ".dat file not found!"});
+        messages.push_back({"%1 file not found!", {std::string(baseName) + ".dat"}});
       }
       return false;
     case CatalogueFileStatus::ReadError:
-      messages.push_back({"Error reading " + std::string(baseName) + ".dat!"});
+      messages.push_back({"Error reading %1!", {std::string(baseName) + ".dat"}});
       return false;
     case CatalogueFileStatus::Read:
       return true;
@@ -158,8 +158,7 @@ CatalogueMessages loadCatalogueFolder(const fs::path& folder, Catalogue& catalog
 
 void showCatalogueMessages(UiServices& ui, const CatalogueMessages& messages) {
   for (const CatalogueMessage& message : messages) {
-    ui.showError(translateText("Error"),
-                 message.translate ? translateText(message.text) : message.text);
+    ui.showError(translateText("Error"), message.translated());
   }
 }
 

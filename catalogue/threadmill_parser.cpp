@@ -191,7 +191,7 @@ void checkProductSeries(const ToolRecord& r, const FeedSpeedTable& feedSpeed,
   if (feedSpeed.findProduct(r.product_name) >= 0 || r.product_name == state.last_reported_product) {
     return;
   }
-  messages.push_back({"Tool product name not found: " + r.product_name, false});
+  messages.push_back({"Tool product name not found: %1", {r.product_name}});
   state.last_reported_product = r.product_name;
 }
 
@@ -292,9 +292,11 @@ void appendThreadmills(std::string_view content, const FeedSpeedTable& feedSpeed
     checkProductSeries(table.records[i], feedSpeed, state, messages);
   }
   if (overflowed && !state.capacity_reported) {
+    // The first record of the table is its template, no threadmill.
     messages.push_back(
-        {"The threadmill catalogue holds more than 4095 threadmills; only the "
-         "first 4095 are loaded."});
+        {"The threadmill catalogue holds more than %1 threadmills; only the "
+         "first %1 are loaded.",
+         {std::to_string(ToolTable::kCapacity - 1)}});
     state.capacity_reported = true;
   }
 }

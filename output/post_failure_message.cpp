@@ -1,4 +1,5 @@
 #include "app/language.h"
+#include "app/placeholder_text.h"
 #include "output/post_runner.h"
 
 std::string postFailureMessage(const PostOutcome& outcome) {
@@ -10,17 +11,18 @@ std::string postFailureMessage(const PostOutcome& outcome) {
     case PostFailure::NotResponding:
       return translateText("Post not responding!");
     case PostFailure::Failed: {
-      std::string message =
-          translateText("Post processor failed") + ": Error " + std::to_string(outcome.exitCode);
+      std::string message = fillPlaceholders(translateText("Post processor failed: Error %1"),
+                                             {std::to_string(outcome.exitCode)});
+      // The log is the post processor's and its configuration's own output, shown as written.
       if (!outcome.log.empty()) {
         message += "\n\n" + outcome.log;
       }
       return message;
     }
     case PostFailure::TooLarge:
-      return "Posted file too large!";
+      return translateText("Posted file too large!");
     case PostFailure::Unreadable:
-      return "Failed to read posted file!";
+      return translateText("Failed to read posted file!");
   }
   return {};
 }

@@ -161,16 +161,20 @@ void writeCompensationBox(SheetWriter& out, const SetupSheet& sheet) {
   out.raw("</table></center>");
 }
 
-// What the operator prepares before the program runs: the hole deep enough
-// for the tool's lowest reach, and the offset register the program calls.
+// What the operator prepares before the program runs: the hole deep enough,
+// or the stud free far enough, for the tool's lowest reach, and the offset
+// register the program calls.
 void writeMachineSetup(SheetWriter& out, const SetupSheet& sheet) {
   const bool offset = !sheet.offsetWord.empty() && !sheet.offsetValue.empty();
-  if (sheet.minimumHoleDepth.empty() && !offset) {
+  if (sheet.minimumHoleDepth.empty() && sheet.minimumFreeStudLength.empty() && !offset) {
     return;
   }
   out.raw("<br><center><table border = \"1px\">");
   if (!sheet.minimumHoleDepth.empty()) {
     out.setupRow(out.translated("Minimum hole depth"), sheet.minimumHoleDepth);
+  }
+  if (!sheet.minimumFreeStudLength.empty()) {
+    out.setupRow(out.translated("Minimum free stud length"), sheet.minimumFreeStudLength);
   }
   if (offset) {
     out.setupRow(out.translated("D value to set") + " ( " + sheet.offsetWord + " )",

@@ -59,9 +59,11 @@ struct SetupSheet {
   // Machine set-up, as texts with their units; each line is left out when
   // its text is empty.
   std::string minimumHoleDepth;  // how deep the hole must be drilled
-  std::string offsetWord;        // the D word the program calls, "D1"
-  std::string offsetValue;       // what to enter there: the RPRG of the chosen fit
-  std::string toolRadius;        // the threadmill's own radius, for comparison
+  // How far below its top an external thread's stud must stand free.
+  std::string minimumFreeStudLength;
+  std::string offsetWord;   // the D word the program calls, "D1"
+  std::string offsetValue;  // what to enter there: the RPRG of the chosen fit
+  std::string toolRadius;   // the threadmill's own radius, for comparison
 
   std::string ncCode;
   // What reading the program back found ("Read back: follows the toolpath

@@ -9,3 +9,7 @@ double toolTipBelowProgrammedPoint(const ToolpathParameters& parameters) {
 double minimumHoleDepth(const ToolpathParameters& parameters, double deepestZ) {
   return parameters.top - deepestZ + toolTipBelowProgrammedPoint(parameters);
 }
+
+double minimumFreeStudLength(const ToolpathParameters& parameters, double deepestZ) {
+  return minimumHoleDepth(parameters, deepestZ);
+}

@@ -13,3 +13,8 @@ double toolTipBelowProgrammedPoint(const ToolpathParameters& parameters);
 // The depth below the part's top that the hole needs, in millimetres: down to
 // the deepest programmed Z of the toolpath, plus the tool's tip below it.
 double minimumHoleDepth(const ToolpathParameters& parameters, double deepestZ);
+
+// The length below the top of a stud that must stand free of any shoulder or
+// clamp for an external thread, in millimetres: the threadmill reaches as deep
+// beside a stud as it does in a hole.
+double minimumFreeStudLength(const ToolpathParameters& parameters, double deepestZ);

@@ -8,6 +8,7 @@
 #include "app/field_reading.h"
 #include "app/form_model.h"
 #include "app/language.h"
+#include "app/material_names.h"
 #include "app/text_case.h"
 #include "app/value_text.h"
 #include "app/wizard_state.h"
@@ -119,8 +120,7 @@ void rebuildMaterialList(const ToolPage& page) {
     for (int row = 0; row < table.rowCount(); ++row) {
       const FeedSpeedRecord& r = table.record(row, column);
       if (equalsIgnoringCase(r.product_name, product) && r.speed_min > 0 && r.speed_max > 0) {
-        form.addEntry(ctl::kMaterial, translateText(r.material_name) + " (" + r.material_code + ")",
-                      row);
+        form.addEntry(ctl::kMaterial, materialEntryText(r.material_name, r.material_code), row);
       }
     }
   }

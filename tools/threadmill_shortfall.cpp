@@ -77,8 +77,8 @@ std::string emptyListReason(const ToolTable& tools, const ThreadmillRequest& req
         const char* name = region < kRegionKeys.size() ? kRegionKeys[region] : kRegionKeys[0];
         return fillPlaceholders(
             translateText("No threadmill for this thread is offered in the region "
-                          "%1: choose the region All under Language / Region"),
-            {translateText(name)});
+                          "%1: choose the region %2 under Language / Region"),
+            {translateText(name), translateText(kRegionKeys[0])});
       }
       case M::Reach:
         return reachReason(failing, request, context);

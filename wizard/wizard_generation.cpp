@@ -205,9 +205,14 @@ SetupSheet WizardGeneration::setupSheet() const {
   sheet.commentRprg = parameters.commentRprg;
   sheet.classOnlyInComment = !parameters.external && !parameters.radiusCompensation;
 
-  if (!parameters.external && driver_.deepestZ()) {
-    sheet.minimumHoleDepth =
-        depthText(minimumHoleDepth(parameters, *driver_.deepestZ()), metricTool);
+  if (driver_.deepestZ()) {
+    const double deepestZ = *driver_.deepestZ();
+    if (parameters.external) {
+      sheet.minimumFreeStudLength =
+          depthText(minimumFreeStudLength(parameters, deepestZ), metricTool);
+    } else {
+      sheet.minimumHoleDepth = depthText(minimumHoleDepth(parameters, deepestZ), metricTool);
+    }
   }
   // With compensation the control offsets the contour by its D register: the
   // RPRG entered there makes the thread of the chosen fit.

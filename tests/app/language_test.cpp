@@ -34,7 +34,7 @@ TEST_F(LanguageTest, TranslatesKeysAndPassesOtherTextsThrough) {
 
 TEST_F(LanguageTest, AnEmptyTranslationShowsTheKey) {
   setCurrentLanguage(languageIndexOfCode("sl"));
-  EXPECT_EQ(translateText("Error"), "Error");
+  EXPECT_EQ(translateText("Adjustment"), "Adjustment");
   EXPECT_EQ(translateText("Thread Type"), "Typ závitu");
   setCurrentLanguage(languageIndexOfCode("fr"));
   EXPECT_EQ(translateText("Region"), "Region");
@@ -106,6 +106,31 @@ TEST_F(LanguageTest, NoEnglishTextShownIsMisspelt) {
       EXPECT_EQ(text.find(misspelt), std::string::npos) << text;
     }
   }
+}
+
+// A message built from a pattern must not fall back to English in any language:
+// the pattern's row carries every translation.
+TEST_F(LanguageTest, EveryPatternIsTranslatedIntoEveryLanguage) {
+  int patterns = 0;
+  for (std::size_t row = 2; row + 2 < kLanguageTableRows; ++row) {
+    const std::string key = kLanguageTable[row][0];
+    if (key.find("%1") == std::string::npos) {
+      continue;
+    }
+    ++patterns;
+    for (std::size_t language = 1; language < kLanguageCount; ++language) {
+      const char* cell = kLanguageTable[row][language];
+      ASSERT_NE(cell, nullptr) << key;
+      EXPECT_STRNE(cell, "") << key << " in " << kLanguageTable[0][language];
+      // Each value the pattern names is placed in every translation.
+      for (const char* marker : {"%1", "%2", "%3", "%4"}) {
+        EXPECT_EQ(key.find(marker) == std::string::npos,
+                  std::string(cell).find(marker) == std::string::npos)
+            << marker << " of " << key << " in " << kLanguageTable[0][language];
+      }
+    }
+  }
+  EXPECT_GE(patterns, 30);
 }
 
 struct LocaleCase {

@@ -55,8 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                   "Length / Depth ( Lo ): \"15abc\" is not a length in mm or in"},
         FieldCase{"DrillWithLetters", 0, ctl::kDrillHole, "8.5x",
                   "Drill Hole Diameter: \"8.5x\" is not a length in mm or in"},
-        FieldCase{"FitAbove100", 0, ctl::kFitInternal, "150", "Fit % must lie between 0 and 100"},
-        FieldCase{"FitBelow0", 0, ctl::kFitInternal, "-10", "Fit % must lie between 0 and 100"},
+        FieldCase{"FitAbove100", 0, ctl::kFitInternal, "150",
+                  "Fit %: \"150\" must lie between 0 and 100"},
+        FieldCase{"FitBelow0", 0, ctl::kFitInternal, "-10",
+                  "Fit %: \"-10\" must lie between 0 and 100"},
         FieldCase{"FitText", 0, ctl::kFitInternal, "abc", "Fit %: \"abc\" is not a percentage"},
         FieldCase{"SpeedZero", 2, ctl::kCuttingSpeed, "0", "Cutting Speed (m/min) must be > 0"},
         FieldCase{"SpeedNegative", 2, ctl::kCuttingSpeed, "-130 m/min",
@@ -68,11 +70,11 @@ INSTANTIATE_TEST_SUITE_P(
         FieldCase{"FeedZero", 2, ctl::kFeedPerTooth, "0 mm/tooth",
                   "Feed per tooth (mm/tooth) must be > 0"},
         FieldCase{"PassAbove100", 2, ctl::kPass3, "120",
-                  "Pass 3 must be above Pass 2 (85 %) and at most 100 %"},
+                  "Pass 3: \"120\" must be above Pass 2 (85 %) and at most 100 %"},
         FieldCase{"PassFalling", 2, ctl::kPass2, "50",
-                  "Pass 2 must be above Pass 1 (75 %) and at most 100 %"},
+                  "Pass 2: \"50\" must be above Pass 1 (75 %) and at most 100 %"},
         FieldCase{"FirstPassZero", 2, ctl::kPass1, "0",
-                  "Pass 1 must be above 0 % and at most 100 %"},
+                  "Pass 1: \"0\" must be above 0 % and at most 100 %"},
         FieldCase{"PositionText", 3, ctl::kPositionZ, "top",
                   "Position Z =: \"top\" is not a number"},
         FieldCase{"ToolNumberFraction", 3, ctl::kToolNumber, "1.5",
@@ -114,8 +116,8 @@ TEST_F(SpindleLimit, ACuttingSpeedBeyondAnySpindleIsRefused) {
   EXPECT_EQ(controller.state().currentPage, 2);
   ASSERT_EQ(ui.messages().size(), 1u);
   EXPECT_EQ(ui.messages()[0].text,
-            "Cutting Speed (m/min) gives 2864789 rpm for this threadmill; a spindle turns at "
-            "most 100000 rpm");
+            "Cutting Speed (m/min): \"90000 m/min\" gives 2864789 rpm for this threadmill; a "
+            "spindle turns at most 100000 rpm");
 
   form.setText(ctl::kHiddenSpeed, "100000 rpm");
   controller.nextClicked();

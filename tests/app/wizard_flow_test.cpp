@@ -131,7 +131,7 @@ TEST_F(WizardFlow, ErrorsAreShownInTheCurrentLanguage) {
   form.setText(ctl::kLengthDepth, "0");
   controller.nextClicked();
   ASSERT_EQ(ui.messages().size(), 1u);
-  EXPECT_EQ(ui.messages()[0].title, "Error");  // no Slovak text for it
+  EXPECT_EQ(ui.messages()[0].title, "Chyba");
   EXPECT_EQ(ui.messages()[0].text, translateText("Thread length / depth ( L ) must be > 0"));
 }
 

@@ -40,8 +40,8 @@ void expectSameCatalogue(const Catalogue& a, const Catalogue& b) {
 void expectSameMessages(const CatalogueMessages& a, const CatalogueMessages& b) {
   ASSERT_EQ(a.size(), b.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
-    EXPECT_EQ(a[i].text, b[i].text);
-    EXPECT_EQ(a[i].translate, b[i].translate);
+    EXPECT_EQ(a[i].pattern, b[i].pattern);
+    EXPECT_EQ(a[i].values, b[i].values);
   }
 }
 

@@ -71,7 +71,7 @@ TEST(FeedSpeedParser, DropsMaterialsBeyondSixtyFourWithOneMessage) {
   EXPECT_EQ(table.rowCount(), FeedSpeedTable::kMaxRows);
   EXPECT_EQ(table.record(63, 0).material_name, "Material 63");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].text.find("64"), std::string::npos);
+  EXPECT_NE(messages[0].text().find("64"), std::string::npos);
 }
 
 TEST(FeedSpeedParser, DropsProductsBeyondThirtyTwoWithOneMessage) {
@@ -85,7 +85,7 @@ TEST(FeedSpeedParser, DropsProductsBeyondThirtyTwoWithOneMessage) {
   ASSERT_EQ(table.rowCount(), 1);
   EXPECT_EQ(table.record(0, 31).product_name, "P31");
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_NE(messages[0].text.find("32"), std::string::npos);
+  EXPECT_NE(messages[0].text().find("32"), std::string::npos);
 }
 
 TEST(FeedSpeedParser, ReadsCommaSeparatedFiles) {

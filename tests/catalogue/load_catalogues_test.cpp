@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <string>
 
+#include "app/language.h"
+#include "app/language_table.h"
 #include "catalogue/catalogue_files.h"
 #include "catalogue/scramble_bytes.h"
 #include "catalogue_builder.h"
@@ -104,8 +106,15 @@ TEST_P(LoadFailure, ReportsAndKeepsWhatWasLoaded) {
     EXPECT_TRUE(messages.empty());
   } else {
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, c.message);
-    EXPECT_TRUE(messages[0].translate);
+    EXPECT_EQ(messages[0].text(), c.message);
+    // Shown in each language, with the file named as it is spelt on disk.
+    for (int language = 1; language < static_cast<int>(kLanguageCount); ++language) {
+      setCurrentLanguage(language);
+      const std::string shown = messages[0].translated();
+      EXPECT_NE(shown, c.message) << "language " << language;
+      EXPECT_NE(shown.find(messages[0].values.at(0)), std::string::npos) << shown;
+    }
+    setCurrentLanguage(0);
   }
   EXPECT_EQ(catalogue_.tools.count(), c.threadmills);
   EXPECT_DOUBLE_EQ(catalogue_.tools.at(0).metric_size_mm, 10) << "the template record stays";
@@ -137,7 +146,7 @@ TEST_F(CatalogueFolder, MalformedFilesLoadWhatTheyCan) {
   EXPECT_EQ(catalogue_.feed_speed.rowCount(), 0);
   EXPECT_EQ(catalogue_.tools.count(), 2) << "the whole line is read, the cut one is too short";
   for (const CatalogueMessage& message : messages) {
-    EXPECT_EQ(message.text.rfind("Tool product name not found: ", 0), 0u) << message.text;
+    EXPECT_EQ(message.text().rfind("Tool product name not found: ", 0), 0u) << message.text();
   }
 }
 

@@ -68,7 +68,7 @@ CatalogueMessages* ShippedCatalogue::messages_ = nullptr;
 
 TEST_F(ShippedCatalogue, LoadsFromItsScrambledCopiesWithoutMessages) {
   for (const CatalogueMessage& message : *messages_) {
-    ADD_FAILURE() << message.text;
+    ADD_FAILURE() << message.text();
   }
   EXPECT_GE(tools().count() - 1, 150);
   EXPECT_EQ(feedSpeed().rowCount(), 24);

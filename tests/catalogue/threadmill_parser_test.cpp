@@ -70,10 +70,10 @@ TEST_F(ThreadmillFile, ReportsAMissingProductSeriesOncePerRunOfEqualNames) {
   load({threadmillLine({{8, "ABC"}}), threadmillLine({{8, "ABC"}}), threadmillLine({{8, "SP"}}),
         threadmillLine({{8, "DEF"}}), threadmillLine({{8, "mr"}}), threadmillLine({{8, "ABC"}})});
   ASSERT_EQ(messages_.size(), 3u);
-  EXPECT_EQ(messages_[0].text, "Tool product name not found: ABC");
-  EXPECT_FALSE(messages_[0].translate);
-  EXPECT_EQ(messages_[1].text, "Tool product name not found: DEF");
-  EXPECT_EQ(messages_[2].text, "Tool product name not found: ABC");
+  EXPECT_EQ(messages_[0].text(), "Tool product name not found: ABC");
+  EXPECT_EQ(messages_[0].values, std::vector<std::string>{"ABC"}) << "shown as written";
+  EXPECT_EQ(messages_[1].text(), "Tool product name not found: DEF");
+  EXPECT_EQ(messages_[2].text(), "Tool product name not found: ABC");
   EXPECT_EQ(table_.count(), 7) << "threadmills of unknown series are kept";
 }
 
@@ -95,7 +95,7 @@ TEST(ThreadmillFileCapacity, DropsThreadmillsBeyondTheTableWithOneMessage) {
     EXPECT_EQ(table.count(), ToolTable::kCapacity) << lineCount;
     EXPECT_EQ(table.records.back().edp_number, "E4094") << lineCount;
     ASSERT_EQ(messages.size(), 1u) << lineCount;
-    EXPECT_NE(messages[0].text.find("4095"), std::string::npos);
+    EXPECT_NE(messages[0].text().find("4095"), std::string::npos);
   }
 }
 
@@ -119,9 +119,9 @@ TEST_F(ThreadmillFile, ALargeFileKeepsItsOrderAndMessagesAcrossItsHalves) {
   }
   EXPECT_EQ(records[2501].edp_number, "EDP");
   ASSERT_EQ(messages_.size(), 3u);
-  EXPECT_EQ(messages_[0].text, "Tool product name not found: ABC");
-  EXPECT_EQ(messages_[1].text, "Tool product name not found: Product");
-  EXPECT_EQ(messages_[2].text, "Tool product name not found: DEF");
+  EXPECT_EQ(messages_[0].text(), "Tool product name not found: ABC");
+  EXPECT_EQ(messages_[1].text(), "Tool product name not found: Product");
+  EXPECT_EQ(messages_[2].text(), "Tool product name not found: DEF");
 }
 
 TEST(ThreadmillLine, ReadsSizesPitchAndTexts) {

@@ -118,7 +118,7 @@ TEST_F(TwoFolders, AnUnreadableUserFileIsReportedNotPassedOver) {
   fs::create_directory(user_.path() / "VelkTools.csv");
   const CatalogueMessages messages = load();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0].text, "Error reading VelkTools.dat!");
+  EXPECT_EQ(messages[0].text(), "Error reading VelkTools.dat!");
   EXPECT_TRUE(edpNumbers(catalogue_).empty()) << "the shipped file does not stand in for it";
 }
 

@@ -90,16 +90,26 @@ TEST_P(SetupSheetOfAJob, TellsTheMachinistWhatTheProgramNeeds) {
   EXPECT_FALSE(contains(sheet, "http://"));
   EXPECT_FALSE(contains(sheet, "https://"));
 
-  // The hole depth is measured from the program: down to its deepest Z,
-  // plus the half pitch the lowest tooth reaches below it, rounded up.
-  const auto holeDepth = numberAfter(sheet, "<td>Minimum hole depth</td><td>: ");
-  ASSERT_EQ(holeDepth.has_value(), c.internal);
-  if (c.internal) {
-    const double expected = c.topInProgramUnit - deepestZ(program) + c.pitchInProgramUnit / 2.0;
-    const double resolution = c.metricOutput ? 0.01 : 0.0001;
-    EXPECT_GE(*holeDepth, expected - 1e-9);
-    EXPECT_LT(*holeDepth, expected + resolution + 1e-9);
-  }
+  // The hole depth, or the length a stud must stand free, is measured from
+  // the program: down to its deepest Z, plus the half pitch the lowest tooth
+  // reaches below it, rounded up in the threadmill's unit (0.01 mm, 0.0001 in).
+  const std::string reachLabel =
+      c.internal ? "<td>Minimum hole depth</td><td>: " : "<td>Minimum free stud length</td><td>: ";
+  ASSERT_EQ(contains(sheet, "Minimum hole depth"), c.internal);
+  ASSERT_EQ(contains(sheet, "Minimum free stud length"), !c.internal);
+  const auto reachAt = sheet.find(reachLabel);
+  ASSERT_NE(reachAt, std::string::npos);
+  std::size_t digits = 0;
+  const double shown = std::stod(sheet.substr(reachAt + reachLabel.size()), &digits);
+  const bool shownInMm = sheet.compare(reachAt + reachLabel.size() + digits, 3, " mm") == 0;
+  const double toProgramUnit = shownInMm == c.metricOutput ? 1.0 : shownInMm ? 1 / 25.4 : 25.4;
+  const double reach = shown * toProgramUnit;
+  const double rounding = (shownInMm ? 0.01 : 0.0001) * toProgramUnit;
+  // The program's own Z is rounded to its last digit.
+  const double programDigit = c.metricOutput ? 0.001 : 0.0001;
+  const double expected = c.topInProgramUnit - deepestZ(program) + c.pitchInProgramUnit / 2.0;
+  EXPECT_GE(reach, expected - programDigit / 2 - 1e-9);
+  EXPECT_LT(reach, expected + rounding + programDigit / 2 + 1e-9);
 
   // With compensation the D register gets the RPRG the program's comment
   // names (in millimetres), in the program's unit.
@@ -164,6 +174,16 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   {"<td>Stock Diameter</td><td>: 16 mm</td>", "<td>D value to set ( D"},
                   "Drill Hole Diameter"},
+        // A stud whose top lies below the zero, cut with another pitch.
+        SheetCase{"ExternalMetricBelowTheZero",
+                  {"--external", "--diameter", "M10", "--pitch", "1.5", "--length", "12", "--drill",
+                   "10", "--z", "-3", "--tool", "VH1-M0150-200", "--comp", "no"},
+                  -3.0,
+                  1.5,
+                  false,
+                  true,
+                  {"<td>Stock Diameter</td><td>: 10 mm</td>"},
+                  "Minimum hole depth"},
         // An inch threadmill shows inches, decimal rather than as fractions.
         SheetCase{"InternalUnifiedInch",
                   {"--type", "U", "--diameter", "1/2", "--pitch", "13", "--length", "15 mm",
@@ -228,16 +248,25 @@ TEST(SetupSheetOfAJob, LabelsAndUnitsInTheLanguageOfTheRun) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::string sheet = folder.read("job.html");
   for (const char* german :
-       {"<td>Werkstückwerkstoff</td>", " mm/Zahn</td>", "<td>Mindestbohrtiefe</td>",
-        "<td>Einzustellender D-Wert ( D", "<td>Bearbeitungszeit</td>", "<td>Werkzeugradius</td>",
-        "<td>Radiuskorrektur verwenden</td><td>: Ja</td>", ">Draufsicht</text>",
-        ">Schnitt durch die Achse</text>"}) {
+       {"<td>Werkstückwerkstoff</td><td>: Kohlenstoffarmer Stahl (", " mm/Zahn</td>",
+        "<td>Mindestbohrtiefe</td>", "<td>Einzustellender D-Wert ( D", "<td>Bearbeitungszeit</td>",
+        "<td>Werkzeugradius</td>", "<td>Radiuskorrektur verwenden</td><td>: Ja</td>",
+        ">Draufsicht</text>", ">Schnitt durch die Achse</text>"}) {
     EXPECT_TRUE(contains(sheet, german)) << german;
   }
-  for (const char* english :
-       {"Cutting time", "Workpiece Material", "Minimum hole depth", "Top view"}) {
+  for (const char* english : {"Cutting time", "Workpiece Material", "Low Carbon Steel",
+                              "Minimum hole depth", "Top view"}) {
     EXPECT_FALSE(contains(sheet, english)) << english;
   }
+
+  const auto stud =
+      runCli({"generate", "--lang", "de", "--external", "--diameter", "M16", "--pitch", "2",
+              "--length", "10", "--drill", "16", "--tool", "VH1-M0200-120", "-o",
+              folder.file("stud.nc").string(), "--setup-sheet", folder.file("stud.html").string()});
+  ASSERT_EQ(stud.exitCode, 0) << stud.err;
+  const std::string studSheet = folder.read("stud.html");
+  EXPECT_TRUE(contains(studSheet, "<td>Mindestfreilänge des Zapfens</td><td>: "));
+  EXPECT_FALSE(contains(studSheet, "Mindestbohrtiefe"));
 }
 
 }  // namespace

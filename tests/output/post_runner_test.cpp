@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include "app/language.h"
+#include "app/language_table.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -93,6 +95,31 @@ TEST_F(PostRunner, MissingOutputCannotBeRead) {
   const PostOutcome outcome = runPostProcessor(stub("silent"), command_);
   EXPECT_EQ(outcome.failure, PostFailure::Unreadable);
   EXPECT_EQ(postFailureMessage(outcome), "Failed to read posted file!");
+}
+
+// The window shows these in the user's language; the exit code and the post's own log
+// stay as they are.
+TEST(PostFailureMessage, IsInTheChosenLanguage) {
+  for (const PostFailure failure :
+       {PostFailure::CannotStart, PostFailure::NotResponding, PostFailure::Failed,
+        PostFailure::TooLarge, PostFailure::Unreadable}) {
+    PostOutcome outcome;
+    outcome.failure = failure;
+    outcome.exitCode = 37;
+    outcome.log = "line 12: bad arc";
+    setCurrentLanguage(0);
+    const std::string english = postFailureMessage(outcome);
+    for (int language = 1; language < static_cast<int>(kLanguageCount); ++language) {
+      setCurrentLanguage(language);
+      const std::string shown = postFailureMessage(outcome);
+      EXPECT_EQ(shown.find(english.substr(0, english.find('\n'))), std::string::npos) << shown;
+      if (failure == PostFailure::Failed) {
+        EXPECT_NE(shown.find("37"), std::string::npos) << shown;
+        EXPECT_NE(shown.find("\n\nline 12: bad arc"), std::string::npos) << shown;
+      }
+    }
+  }
+  setCurrentLanguage(0);
 }
 
 TEST_F(PostRunner, HangingPostIsStoppedAtTheLimit) {

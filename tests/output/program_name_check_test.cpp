@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "app/language.h"
+#include "app/language_table.h"
 #include "scratch_folder.h"
 
 namespace {
@@ -15,6 +17,27 @@ TEST(ProgramNameCheck, GivesTheControlsWordingForARefusedName) {
   EXPECT_EQ(programNameRefusal(fanuc, "4711"), "");
   // The post never sees quotes, so neither does the check.
   EXPECT_EQ(programNameRefusal(fanuc, "'4711'"), "");
+}
+
+TEST(ProgramNameCheck, RefusesInTheChosenLanguage) {
+  const ScratchFolder folder;
+  const auto fanuc =
+      folder.write("fanuc.cps", "description = \"FANUC\";\nprogramNameRule = \"number 1 9999\";\n");
+  const auto named = folder.write("named.cps", "programNameRule = \"name\";\n");
+  setCurrentLanguage(languageIndexOfCode("de"));
+  EXPECT_EQ(programNameRefusal(fanuc, "PART"), "FANUC: eine Zahl von 1 bis 9999");
+  // Without a description the field's own label names what is refused.
+  EXPECT_EQ(programNameRefusal(named, ""), "Programmname / -nummer: ein Name, der nicht leer ist");
+  for (int language = 1; language < static_cast<int>(kLanguageCount); ++language) {
+    setCurrentLanguage(language);
+    const std::string shown = programNameRefusal(fanuc, "PART");
+    EXPECT_EQ(shown.find("a number from"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("9999"), std::string::npos) << shown;
+    const std::string missing = programNameRefusal(folder.file("missing.cps"), "1");
+    EXPECT_EQ(missing.find("cannot be read"), std::string::npos) << missing;
+    EXPECT_NE(missing.find("missing.cps"), std::string::npos) << missing;
+  }
+  setCurrentLanguage(0);
 }
 
 TEST(ProgramNameCheck, AConfigurationWithoutARuleTakesAnyName) {

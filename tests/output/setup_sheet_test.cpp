@@ -152,13 +152,19 @@ TEST(SetupSheet, MachineSetupShowsHoleDepthAndTheOffsetToSet) {
       contains(html, "<tr><td>D value to set ( D12 )</td><td>: 3.854 mm ( RPRG )</td></tr>"));
   EXPECT_TRUE(contains(html, "<tr><td>Tool radius</td><td>: 3.950 mm</td></tr>"));
 
-  // An external thread needs no hole; without compensation no D is called.
+  // An external thread needs no hole but a stud free below its top; without
+  // compensation no D is called.
   sheet.minimumHoleDepth.clear();
+  sheet.minimumFreeStudLength = "12.5 mm";
   sheet.offsetWord.clear();
-  const std::string none = render(sheet);
-  EXPECT_FALSE(contains(none, "Minimum hole depth"));
-  EXPECT_FALSE(contains(none, "D value to set"));
-  EXPECT_FALSE(contains(none, "Tool radius"));
+  const std::string stud = render(sheet);
+  EXPECT_TRUE(contains(stud, "<tr><td>Minimum free stud length</td><td>: 12.5 mm</td></tr>"));
+  EXPECT_FALSE(contains(stud, "Minimum hole depth"));
+  EXPECT_FALSE(contains(stud, "D value to set"));
+  EXPECT_FALSE(contains(stud, "Tool radius"));
+
+  sheet.minimumFreeStudLength.clear();
+  EXPECT_FALSE(contains(render(sheet), "Minimum free stud length"));
 }
 
 // The sheet prints on a machine without a network: its pictures are inside
@@ -204,6 +210,7 @@ TEST(DataUri, EncodesEveryByteInBase64) {
 TEST(SetupSheet, EveryLabelHasAllTwelveTranslations) {
   SetupSheet sheet = sampleSheet();
   sheet.minimumHoleDepth = "17.25 mm";
+  sheet.minimumFreeStudLength = "12.5 mm";
   sheet.offsetWord = "D1";
   sheet.offsetValue = "3.854 mm";
   sheet.toolRadius = "3.950 mm";

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/language_table.h"
 #include "tool_page_fixture.h"
 
 namespace {
@@ -75,8 +76,46 @@ TEST_P(EmptyListReason, NamesWhatKeepsTheThreadmillOut) {
   EXPECT_EQ(emptyListReason(table, request, {request.required_length - 2.25}), c.reason);
 }
 
+// "Next >" shows the reason in a box, in the language the program runs in.
+TEST_P(EmptyListReason, IsGivenInEveryLanguage) {
+  const ShortfallCase& c = GetParam();
+  ToolRecord m10 = metricThreadmill(10, 1.5, 7.8, "M10");
+  m10.neck_length = 25;
+  c.tool(m10);
+  ToolTable table;
+  table.records.push_back(m10);
+  ThreadmillRequest request = internalM10();
+  c.request(request);
+  const ShortfallContext context{request.required_length - 2.25};
+  const std::string english = emptyListReason(table, request, context);
+  for (int language = 1; language < static_cast<int>(kLanguageCount); ++language) {
+    setCurrentLanguage(language);
+    const std::string shown = emptyListReason(table, request, context);
+    EXPECT_EQ(shown.find(english.substr(0, 20)), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("threadmill"), std::string::npos) << shown;
+  }
+  setCurrentLanguage(0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EmptyListReason, ::testing::ValuesIn(kCases),
                          [](const auto& shortfall) { return std::string(shortfall.param.name); });
+
+// "Next >" shows the reason in a box; the region is named as the Language / Region
+// dialog names it.
+TEST(EmptyListReasonLanguage, NamesTheRegionInTheChosenLanguage) {
+  ToolRecord m10 = metricThreadmill(10, 1.5, 7.8, "M10");
+  m10.neck_length = 25;
+  m10.region_ok[2] = false;
+  ToolTable table;
+  table.records.push_back(m10);
+  ThreadmillRequest request = internalM10();
+  request.region = 3;
+  setCurrentLanguage(languageIndexOfCode("de"));
+  const std::string reason = emptyListReason(table, request, {20});
+  setCurrentLanguage(0);
+  EXPECT_NE(reason.find("Region Europa"), std::string::npos) << reason;
+  EXPECT_NE(reason.find("Region Alle"), std::string::npos) << reason;
+}
 
 TEST(EmptyListReasonChoice, TheThreadmillClosestToFittingDecides) {
   // One threadmill is too wide for the hole, another narrow enough but too

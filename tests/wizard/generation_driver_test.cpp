@@ -6,8 +6,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/language.h"
+#include "app/language_table.h"
 #include "app/recording_ui.h"
 #include "scratch_folder.h"
+#include "toolpath/toolpath_result.h"
 #include "util/exception.h"
 #include "util/nc_cycle.h"
 
@@ -204,6 +207,36 @@ TEST_F(GenerationDriverTest, PostFailureShowsTheEndOfThePostLog) {
   EXPECT_EQ(
       errors(),
       (std::vector<std::string>{"Post processor failed: Error 3\n\npass 1\nuse a smaller tool"}));
+}
+
+// A failed generation is explained in the language the program runs in, its box's
+// title included; only the post processor's own log stays as it wrote it.
+TEST_F(GenerationDriverTest, FailuresAreShownInTheChosenLanguage) {
+  setCurrentLanguage(languageIndexOfCode("cz"));
+  toolpath_.throws = true;
+  EXPECT_FALSE(driver_.generate(false).succeeded);
+  toolpath_.throws = false;
+  post_.answer = {PostFailure::Failed, 3, "", "use a smaller tool"};
+  EXPECT_FALSE(driver_.generate(false).succeeded);
+  setCurrentLanguage(0);
+
+  ASSERT_EQ(ui_.messages().size(), 2u);
+  EXPECT_EQ(ui_.messages()[0].title, "Chyba");
+  EXPECT_EQ(ui_.messages()[0].text, "Chyba při nastavení postprocesoru!");
+  EXPECT_EQ(ui_.messages()[1].text, "Postprocesor selhal: chyba 3\n\nuse a smaller tool");
+}
+
+// Every way the toolpath can fail has its own text in every language.
+TEST(ToolpathFailureMessage, IsTranslatedIntoEveryLanguage) {
+  for (int failure = static_cast<int>(ToolpathFailure::MoveRefused);
+       failure <= static_cast<int>(ToolpathFailure::LeadInsideTool); ++failure) {
+    const std::string key = ToolpathResult{static_cast<ToolpathFailure>(failure)}.message();
+    for (int language = 1; language < static_cast<int>(kLanguageCount); ++language) {
+      setCurrentLanguage(language);
+      EXPECT_NE(translateText(key), key) << "language " << language;
+    }
+  }
+  setCurrentLanguage(0);
 }
 
 TEST(GenerationDriver, UnusableTemporaryFolderIsReported) {

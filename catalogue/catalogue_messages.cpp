@@ -1,0 +1,12 @@
+#include "catalogue/catalogue_messages.h"
+
+#include "app/language.h"
+#include "app/placeholder_text.h"
+
+std::string CatalogueMessage::text() const {
+  return fillPlaceholders(pattern, values);
+}
+
+std::string CatalogueMessage::translated() const {
+  return fillPlaceholders(translateText(pattern), values);
+}
