@@ -63,11 +63,12 @@ int workMaterialPicture(const FormModel& form, int focusedId) {
   return leftHand ? 3 : 4;
 }
 
-int formatOutputPicture(const FormModel& form, int focusedId) {
+int formatOutputPicture(const FormModel& form, int focusedId, ProgramDialect dialect) {
+  const bool compensating = form.choice(ctl::kRadiusCompensation) == 1;
   if (focusedId == ctl::kRadiusCompensation) {
-    return form.choice(ctl::kRadiusCompensation) == 1 ? 15 : 14;  // tool periphery, tool tip
+    return compensating ? 15 : 14;  // tool periphery, tool tip
   }
-  return picture::kFormatOutput;
+  return programPicture(dialect, compensating);
 }
 
 }  // namespace
@@ -80,14 +81,35 @@ int threadPicture(const FormModel& form) {
   return external ? picture::kExternalThread : picture::kInternalThread;
 }
 
-int pictureIndexFor(const FormModel& form, int page, int focusedId) {
+int programPicture(ProgramDialect dialect, bool compensating) {
+  // Without and with compensation; FANUC's with compensation is the page's first picture.
+  switch (dialect) {
+    case ProgramDialect::Fanuc:
+      return compensating ? picture::kFormatOutput : 30;
+    case ProgramDialect::Okuma:
+      return compensating ? 32 : 31;
+    case ProgramDialect::Fagor:
+      return compensating ? 34 : 33;
+    case ProgramDialect::Sinumerik:
+      return compensating ? 36 : 35;
+    case ProgramDialect::Heidenhain:
+      return compensating ? 38 : 37;
+    case ProgramDialect::LinuxCnc:
+      return compensating ? 40 : 39;
+    case ProgramDialect::Grbl:
+      return 41;
+  }
+  return picture::kFormatOutput;
+}
+
+int pictureIndexFor(const FormModel& form, int page, int focusedId, ProgramDialect dialect) {
   switch (page) {
     case page::kThreadSize:
       return threadPicture(form);
     case page::kWorkMaterial:
     case page::kFormatOutput: {
       const int index = page == page::kWorkMaterial ? workMaterialPicture(form, focusedId)
-                                                    : formatOutputPicture(form, focusedId);
+                                                    : formatOutputPicture(form, focusedId, dialect);
       return form.choice(ctl::kInternalExternal) == kExternal ? externalVariant(index) : index;
     }
     default:

@@ -214,7 +214,7 @@ void WizardController::enterPage(int page) {
       fitOutputPageToControl();
       writeCompensationValue();
       setPictureIndex(picture::kNone);
-      setPictureIndex(picture::kFormatOutput);
+      setPictureIndex(outputProgramPicture());
       break;
     case page::kNcCode:
       setPictureIndex(picture::kNone);
@@ -284,7 +284,7 @@ void WizardController::setPictureIndex(int index) {
 }
 
 void WizardController::updatePictureIndex() {
-  setPictureIndex(pictureIndexFor(form_, state_.currentPage, ui_.focusedControl()));
+  setPictureIndex(pictureIndexFor(form_, state_.currentPage, ui_.focusedControl(), dialect_));
 }
 
 void WizardController::showError(const char* key, int focusId) {

@@ -93,6 +93,8 @@ class WizardController {
   void fitOutputPageToControl();
   void offerCompensation();
   void offerOffsetNumbers();
+  // The sample program the page shows, in the chosen control's dialect.
+  int outputProgramPicture() const;
   bool compensationAccepted();
   // Empties the NC code page and disables Copy and Save.
   void clearProgram();
@@ -115,4 +117,6 @@ class WizardController {
   bool closed_ = false;
   // The program shown was copied or saved at least once.
   bool programKept_ = false;
+  // The chosen control's, read with its other declarations when it is chosen.
+  ProgramDialect dialect_ = ProgramDialect::Fanuc;
 };

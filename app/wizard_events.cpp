@@ -138,6 +138,9 @@ void WizardController::selectionChanged(int id) {
       break;
     case ctl::kCncType:
       fitOutputPageToControl();
+      if (state_.currentPage == page::kFormatOutput) {
+        updatePictureIndex();
+      }
       updateCompensationNote();
       break;
     case ctl::kPassType:

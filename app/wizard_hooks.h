@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/control_offset_numbers.h"
+#include "app/program_dialect.h"
 
 struct WizardHooks {
   // Start-up
@@ -52,6 +53,8 @@ struct WizardHooks {
   std::function<std::string()> compensationRefusal;
   // Which of the offset numbers H and D the chosen control writes.
   std::function<ControlOffsetNumbers()> controlOffsetNumbers;
+  // The family of program the chosen control reads, for the page's sample of it.
+  std::function<ProgramDialect()> programDialect;
 
   // Page "NC Code"
   std::function<void()> generate;

@@ -5,6 +5,7 @@
 #include "app/control_offset_numbers.h"
 #include "app/form_model.h"
 #include "app/language.h"
+#include "app/picture_index.h"
 #include "app/placeholder_text.h"
 #include "app/wizard_controller.h"
 
@@ -33,8 +34,13 @@ std::string WizardController::controlCompensationRefusal() const {
 }
 
 void WizardController::fitOutputPageToControl() {
+  dialect_ = hooks_.programDialect ? hooks_.programDialect() : ProgramDialect::Fanuc;
   offerCompensation();
   offerOffsetNumbers();
+}
+
+int WizardController::outputProgramPicture() const {
+  return programPicture(dialect_, form_.choice(ctl::kRadiusCompensation) == kWithCompensation);
 }
 
 void WizardController::offerCompensation() {

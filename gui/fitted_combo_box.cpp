@@ -3,6 +3,8 @@
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 
+#include "gui/window_position_sync.h"
+
 namespace {
 
 // The style draws the entry one pixel in from each side of the edit field.
@@ -37,6 +39,14 @@ void FittedComboBox::refit() {
 void FittedComboBox::resizeEvent(QResizeEvent* event) {
   QComboBox::resizeEvent(event);
   refit();
+}
+
+void FittedComboBox::showPopup() {
+  // Qt places the list by the position it believes the window has.
+  if (QWidget* top = window()) {
+    syncWithServerPosition(*top);
+  }
+  QComboBox::showPopup();
 }
 
 void FittedComboBox::paintEvent(QPaintEvent*) {

@@ -19,6 +19,8 @@ class FittedComboBox : public QComboBox {
   const FittedLabel& shownEntry() const { return shown_; }
   // The width the closed box has for the chosen entry.
   int entryRoom() const;
+  // Opens the list at the field, where the window really is.
+  void showPopup() override;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

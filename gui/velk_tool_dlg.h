@@ -36,6 +36,8 @@ class CVelkToolDlg : public QDialog {
 
   WindowWizard& wizard() { return wizard_; }
   FormView& view() { return *view_; }
+  // Where the picture of the page's field is drawn, in the window's pixels.
+  const PixelRect& pictureArea() const { return pictureSquare_; }
 
  public:
   // Escape closes through the close path, which saves; with a program that

@@ -5,10 +5,12 @@
 namespace {
 
 // By picture index: the pictures of internal threads (0 to 15), those of external threads
-// for pages 2 and 3 (16 to 27) and the taper pipe threads of page 0 (28, 29).
+// for pages 2 and 3 (16 to 27), the taper pipe threads of page 0 (28, 29) and the sample
+// programs of page 3 in each control's dialect (7, 30 to 41).
 constexpr std::array<int, kIllustrationCount> kIllustrationResources{
-    145,  145,  135,  147,  148,  149,  150,  155,  225,  220,  221,  222,  223,  224,  1059,
-    1060, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112, 1113, 1114};
+    145,  145,  135,  147,  148,  149,  150,  155,  225,  220,  221,  222,  223,  224,
+    1059, 1060, 1101, 1102, 1103, 1104, 1105, 1106, 1107, 1108, 1109, 1110, 1111, 1112,
+    1113, 1114, 1115, 1116, 1117, 1118, 1119, 1120, 1121, 1122, 1123, 1124, 1125, 1126};
 constexpr int kFirstTypeResource = 161;
 constexpr int kFirstDetailResource = 181;
 constexpr std::array kIconSizes{16, 24, 32, 48, 64, 128, 256};

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <vector>
 
-inline constexpr int kIllustrationCount = 30;
+inline constexpr int kIllustrationCount = 42;
 inline constexpr int kTypePictureCount = 15;
 inline constexpr int kDetailPictureCount = 34;
 

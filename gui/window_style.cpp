@@ -45,6 +45,15 @@ QString windowStyleSheet() {
       "#wizard > QComboBox, #wizard > QLineEdit { border: 1px solid rgb(122,138,153);"
       " background-color: rgb(255,255,255); padding: 1px 2px; }"
       "#wizard > QTreeWidget, #wizard > QPlainTextEdit { border: 2px solid rgb(122,138,153); }"
+      // A list opens below its field (above it where the screen ends), as a drop-down list
+      // does on the desktops machinists know. The style's own popup would put the chosen
+      // entry over the field instead, which for an entry far down a long list lifts the
+      // whole list to the top of the screen; and the chosen entry, highlighted in the
+      // field's white, would not show.
+      "#wizard > QComboBox { combobox-popup: 0; }"
+      "#wizard > QComboBox QAbstractItemView { background-color: rgb(255,255,255);"
+      " color: rgb(0,0,0); selection-background-color: rgb(20,83,164);"
+      " selection-color: rgb(255,255,255); }"
       "#wizard > QLineEdit:disabled { background-color: rgb(230,230,230); }"
       "#wizard > QPushButton:focus { border: 2px solid rgb(255,176,0); padding: 0px 3px; }"
       "#wizard > QComboBox:focus, #wizard > QLineEdit:focus { border: 2px solid rgb(255,176,0);"

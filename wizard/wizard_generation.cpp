@@ -16,6 +16,7 @@
 #include "app/wizard_state.h"
 #include "catalogue/tool_record.h"
 #include "output/control_compensation.h"
+#include "output/control_dialect.h"
 #include "output/program_name_check.h"
 #include "output/read_back_text.h"
 #include "output/toolpath_picture.h"
@@ -106,6 +107,10 @@ void WizardGeneration::installHooks(WizardHooks& hooks) {
   hooks.controlOffsetNumbers = [this] {
     const std::string post = chosenPostFile();
     return post.empty() ? ControlOffsetNumbers{} : controlOffsetNumbers(post);
+  };
+  hooks.programDialect = [this] {
+    const std::string post = chosenPostFile();
+    return post.empty() ? ProgramDialect::Fanuc : controlProgramDialect(post);
   };
   hooks.deleteTemporaryFiles = [this] { driver_.deleteTemporaryFiles(); };
 }

@@ -1,5 +1,6 @@
 description = "Brother";
 programNameRule = "number 1 9999";
+programDialect = "fanuc";
 -- Brother SPEEDIO (CNC-C00) in NC language mode, FANUC-style programs. No public
 -- programming manual was available: the words are FANUC's, and blocks stay below a full
 -- circle as the safer choice.

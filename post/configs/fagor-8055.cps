@@ -1,5 +1,6 @@
 description = "Fagor 8055";
 programNameRule = "any";
+programDialect = "fagor";
 lengthOffsetNumber = "never";
 diameterOffsetNumber = "always";
 -- Fagor 8055 / 8055i mills, ISO programs. The program number is the file's six-digit name

@@ -1,5 +1,6 @@
 description = "Fagor";
 programNameRule = "name";
+programDialect = "fagor";
 lengthOffsetNumber = "never";
 diameterOffsetNumber = "always";
 -- Fagor 8065 (and 8060) mills, ISO programs; the 8055 has a configuration of its own, as

@@ -1,5 +1,6 @@
 description = "FANUC";
 programNameRule = "number 1 9999";
+programDialect = "fanuc";
 -- FANUC Series 0i / 30i machining centres, ISO programs.
 -- G21/G20 stand alone at the start; every number carries a decimal point, since a
 -- number without one counts least input increments (X1 = 0.001 mm). I/J are taken from

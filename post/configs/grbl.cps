@@ -1,5 +1,6 @@
 description = "Grbl";
 programNameRule = "any";
+programDialect = "grbl";
 lengthOffsetNumber = "never";
 diameterOffsetNumber = "never";
 -- Grbl 1.1 (gnea/grbl).

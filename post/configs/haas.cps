@@ -1,5 +1,6 @@
 description = "HAAS";
 programNameRule = "number 1 99999";
+programDialect = "fanuc";
 -- HAAS mills with the Next Generation Control, FANUC-style programs.
 -- Radius compensation needs a non-zero D and is switched on and off on straight moves
 -- clear of the part; full circles take I/J, never R.

@@ -1,5 +1,6 @@
 description = "HEIDENHAIN TNC";
 programNameRule = "name";
+programDialect = "heidenhain";
 lengthOffsetNumber = "never";
 diameterOffsetNumber = "never";
 -- HEIDENHAIN TNC 320 / 620 / 640, conversational (Klartext) programs.

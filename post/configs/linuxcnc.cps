@@ -1,5 +1,6 @@
 description = "LinuxCNC";
 programNameRule = "any";
+programDialect = "linuxcnc";
 lengthOffsetNumber = "never";
 diameterOffsetNumber = "never";
 -- LinuxCNC (rs274ngc interpreter).

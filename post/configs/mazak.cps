@@ -1,5 +1,6 @@
 description = "Mazak";
 programNameRule = "number 1 99999999";
+programDialect = "fanuc";
 -- Mazak machining centres, EIA/ISO programs (not Mazatrol). FANUC-like words.
 -- Whether a block that ends where it starts needs the turn count P is not documented
 -- publicly, so no block is a full circle: every turn is cut in blocks below 360 degrees.

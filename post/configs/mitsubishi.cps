@@ -1,5 +1,6 @@
 description = "Mitsubishi";
 programNameRule = "number 1 99999999";
+programDialect = "fanuc";
 -- Mitsubishi M70 / M80 machining centres, ISO programs.
 -- F on a helix is the speed along the helix (parameter #1235 at its default), so the
 -- feed is raised by the helix's slope to keep the thread's feed in the plane. Full-circle

@@ -1,5 +1,6 @@
 description = "Okuma OSP";
 programNameRule = "number 1 9999";
+programDialect = "okuma";
 -- Okuma OSP-P machining centres, EIA programs.
 -- The tool length is G56 H; G49 does not exist there and G53 cancels the length, so the
 -- start block leaves the length alone. The work coordinates stay as set on the machine.

@@ -1,5 +1,6 @@
 description = "SINUMERIK 840D";
 programNameRule = "any";
+programDialect = "sinumerik";
 lengthOffsetNumber = "never";
 diameterOffsetNumber = "always";
 -- SIEMENS SINUMERIK 840D sl / 828D, Siemens language (not ISO dialect mode).

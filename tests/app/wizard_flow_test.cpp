@@ -269,7 +269,10 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"PassTypeContinuous", 2, ctl::kPassType, 0, 0, 0, 1, 1},
         PictureCase{"CompensationYes", 3, ctl::kRadiusCompensation, 0, 1, 0, 1, 15},
         PictureCase{"CompensationNo", 3, ctl::kRadiusCompensation, 0, 1, 0, 0, 14},
-        PictureCase{"FormatOutputOther", 3, ctl::kToolNumber, 0, 1, 0, 0, 7},
+        // Elsewhere on the page: the sample program of a control that declares nothing
+        // (FANUC's), without and with compensation.
+        PictureCase{"FormatOutputOther", 3, ctl::kToolNumber, 0, 1, 0, 0, 30},
+        PictureCase{"FormatOutputOtherCompensated", 3, ctl::kToolNumber, 0, 1, 0, 1, 7},
         // Around a stud: the same choices, pictures of their own.
         PictureCase{"ExternalThreePasses", 2, ctl::kPassCount, 2, 1, 0, 1, 24, 1},
         PictureCase{"ExternalClimbRight", 2, ctl::kPass1, 2, 1, 0, 1, 21, 1},
@@ -277,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(
         PictureCase{"ExternalContinuous", 2, ctl::kPassType, 0, 0, 0, 1, 16, 1},
         PictureCase{"ExternalCompensationYes", 3, ctl::kRadiusCompensation, 0, 1, 0, 1, 27, 1},
         PictureCase{"ExternalCompensationNo", 3, ctl::kRadiusCompensation, 0, 1, 0, 0, 26, 1},
-        PictureCase{"ExternalFormatOutputOther", 3, ctl::kToolNumber, 0, 1, 0, 0, 7, 1}),
+        // The program does not change its look around a stud.
+        PictureCase{"ExternalFormatOutputOther", 3, ctl::kToolNumber, 0, 1, 0, 0, 30, 1}),
     [](const ::testing::TestParamInfo<PictureCase>& param) { return param.param.name; });
 
 TEST_F(WizardFlow, SwitchingInternalExternalSwitchesThePicture) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "tests/app/wizard_fixture.h"
@@ -17,6 +18,7 @@ class OutputFields : public WizardTest {
       return controlCompensates ? std::string() : refusal;
     };
     controller.hooks().controlOffsetNumbers = [this] { return offsetNumbers; };
+    controller.hooks().programDialect = [this] { return dialect; };
   }
 
   void chooseCompensation(int entry) {
@@ -38,6 +40,7 @@ class OutputFields : public WizardTest {
   bool controlCompensates = true;
   const std::string refusal = "Grbl has no radius compensation (G41/G42): choose ...";
   ControlOffsetNumbers offsetNumbers;
+  ProgramDialect dialect = ProgramDialect::Fanuc;
 };
 
 const std::vector<std::string> kNoOrYes{"No ( Tool Tip )", "Yes ( Tool peripheral )"};
@@ -160,6 +163,53 @@ TEST_F(OutputFields, UnreadableDeclarationLeavesTheFieldsEnabledAndSaysWhy) {
     EXPECT_TRUE(form.control(id).enabled);
     EXPECT_EQ(form.control(id).toolTip, offsetNumbers.problem);
   }
+}
+
+// The page's picture is a sample program in the chosen control's dialect, with radius
+// compensation as chosen: a picture of its own for each, changed as soon as the control or
+// the choice changes; while the compensation list has the focus it shows what the choice
+// means for the tool instead.
+TEST_F(OutputFields, PictureIsASampleInTheChosenControlsDialect) {
+  cncTypes = {"A", "B"};
+  startUp();
+  goToPage(3);
+  const int firstPicture = controller.state().pictureIndex;
+  std::set<int> pictures;
+  int choices = 0;
+  for (const ProgramDialect each :
+       {ProgramDialect::Fanuc, ProgramDialect::Okuma, ProgramDialect::Fagor,
+        ProgramDialect::Sinumerik, ProgramDialect::Heidenhain, ProgramDialect::LinuxCnc,
+        ProgramDialect::Grbl}) {
+    dialect = each;
+    controlCompensates = each != ProgramDialect::Grbl;
+    chooseControl(choices++ % 2 == 0 ? "B" : "A");  // every choice is a change of control
+    for (int compensation = 0; compensation < (controlCompensates ? 2 : 1); ++compensation) {
+      chooseCompensation(compensation);
+      const int picture = controller.state().pictureIndex;
+      EXPECT_TRUE(pictures.insert(picture).second) << "shared picture " << picture;
+      EXPECT_NE(picture, 14);
+      EXPECT_NE(picture, 15);
+      ui.setFocusedControl(ctl::kRadiusCompensation);
+      controller.focusGained(ctl::kRadiusCompensation);
+      EXPECT_EQ(controller.state().pictureIndex, compensation == 1 ? 15 : 14);
+      ui.setFocusedControl(0);
+      controller.focusLost(ctl::kRadiusCompensation);
+      EXPECT_EQ(controller.state().pictureIndex, picture);
+    }
+  }
+  EXPECT_EQ(pictures.size(), 13u);
+
+  // Back to the first control's dialect and choice: the page's first picture again, also
+  // after leaving the page and coming back.
+  dialect = ProgramDialect::Fanuc;
+  controlCompensates = true;
+  chooseControl("A");
+  chooseCompensation(form.choice(ctl::kRadiusCompensation));
+  const int fanucWithout = controller.state().pictureIndex;
+  controller.prevClicked();
+  controller.nextClicked();
+  EXPECT_EQ(controller.state().pictureIndex, fanucWithout);
+  EXPECT_TRUE(pictures.contains(firstPicture));
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 
 #include "post/configuration.h"
 #include "post_runner.h"
+#include "postconfig/declaration_lines.h"
 #include "postconfig/offset_number_declaration.h"
+#include "postconfig/program_dialect_declaration.h"
 #include "program_arcs.h"
 #include "thread_nci.h"
 #include "unusual_nci.h"
@@ -285,6 +287,57 @@ TEST_P(ConfigurationContractTest, WritesTheOffsetNumbersItDeclares) {
         << result.output;
     EXPECT_EQ(containsWord(result.output, "D23"), written(declared.diameter, compensation))
         << result.output;
+  }
+}
+
+// The words by which a program of each dialect is told from the others, as the Format
+// Output page's sample of the dialect shows them: the tool's length, the compensation block
+// and the program's head.
+std::vector<std::regex> dialectWords(postconfig::ProgramDialect dialect) {
+  using postconfig::ProgramDialect;
+  const auto m = std::regex::multiline;
+  switch (dialect) {
+    case ProgramDialect::Fanuc:
+      return {std::regex(R"(^G43 H17 )", m), std::regex(R"(^G4[12] D23 X)", m)};
+    case ProgramDialect::Okuma:
+      return {std::regex(R"(^G56 H17 )", m), std::regex(R"(^G4[12] D23 X)", m)};
+    case ProgramDialect::Fagor:
+      return {std::regex(R"(^T3 D23$)", m), std::regex(R"(^G43 Z)", m),
+              std::regex(R"(^G4[12] X)", m)};
+    case ProgramDialect::Sinumerik:
+      return {std::regex(R"(^%_N_\w+_MPF$)", m), std::regex(R"(^D23$)", m),
+              std::regex(R"(^G4[12] X)", m)};
+    case ProgramDialect::Heidenhain:
+      return {std::regex(R"(^0 BEGIN PGM )", m), std::regex(R"(^\d+ TOOL CALL 3 Z )", m),
+              std::regex(R"(^\d+ L X\S+ Y\S+ R[LR])", m)};
+    case ProgramDialect::LinuxCnc:
+      return {std::regex(R"(^G43 Z)", m), std::regex(R"(^G4[12] X)", m),
+              std::regex(R"(\bG91\.1\b)")};
+    case ProgramDialect::Grbl:
+      return {std::regex(R"(^G0 G54 X)", m), std::regex(R"(\bG91\.1\b)")};
+  }
+  return {};
+}
+
+// The Format Output page shows a sample in the dialect the configuration declares: the
+// declaration must be there, and the program must speak it.
+TEST_P(ConfigurationContractTest, WritesTheProgramDialectItDeclares) {
+  const std::string text = readText(GetParam());
+  ASSERT_TRUE(postconfig::declaredValue(text, "programDialect").has_value())
+      << "every shipped configuration names its dialect";
+  const postconfig::ProgramDialect dialect = postconfig::readProgramDialect(text);
+  const bool compensation = declaredSettings(GetParam()).radiusCompensation;
+  EXPECT_EQ(compensation, dialect != postconfig::ProgramDialect::Grbl);
+  ThreadJob job;
+  job.compensation = compensation;
+  job.toolNumber = 3;
+  job.lengthOffset = 17;
+  job.diameterOffset = 23;
+  writeThreadNci(job, folder / "dialect.cnc");
+  const PostResult result = post(GetParam(), folder / "dialect.cnc", true);
+  ASSERT_EQ(result.exitCode, 0) << result.log;
+  for (const std::regex& words : dialectWords(dialect)) {
+    EXPECT_TRUE(std::regex_search(result.output, words)) << result.output;
   }
 }
 

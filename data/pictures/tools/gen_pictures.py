@@ -64,7 +64,6 @@ def illustrations():
         (222, top.passes(4)),
         (1059, top.compensation(periphery=False)),
         (1060, top.compensation(periphery=True)),
-        (155, illustr_output.output_page()),
         (1101, illustr_sections.continuous_external()),
         (1102, illustr_sections.stairs_external()),
         (1103, top.milling("Conventional milling, left hand, around a stud", climb=False,
@@ -83,7 +82,7 @@ def illustrations():
         (1112, top.compensation(periphery=True, external=True)),
         (1113, illustr_sections.internal_taper()),
         (1114, illustr_sections.external_taper()),
-    ]
+    ] + illustr_output.samples()
 
 
 # Where the window shows each illustration (picture index of the picture area).
@@ -94,7 +93,8 @@ ILLUSTRATION_USE = {
     148: "picture area, page 2: conventional milling, right hand (index 4)",
     149: "picture area, page 2: climb milling, left hand (index 5)",
     150: "picture area, page 2: climb milling, right hand (index 6)",
-    155: "picture area, page 3 while the radius compensation list is not focused (index 7)",
+    155: "picture area, page 3 while the radius compensation list is not focused, FANUC-style "
+         "control, compensation chosen (index 7)",
     225: "picture area, page 2: number of passes focused, 1 pass (index 8)",
     220: "picture area, page 2: number of passes focused, 2 passes (index 9)",
     221: "picture area, page 2: number of passes focused, 3 passes (index 10)",
@@ -118,6 +118,11 @@ ILLUSTRATION_USE = {
     1113: "picture area, page 0: internal taper pipe thread (index 28)",
     1114: "picture area, page 0: external taper pipe thread (index 29)",
 }
+# The other sample programs of page 3, shown while the radius compensation list is not
+# focused: by the chosen control's dialect, without and with compensation (index 30 to 41).
+for _index, _number in enumerate(range(1115, 1127), start=30):
+    ILLUSTRATION_USE[_number] = (f"picture area, page 3 while the radius compensation list is "
+                                 f"not focused (index {_index})")
 
 
 def entries():
