@@ -37,7 +37,7 @@ TEST_F(LanguageTest, AnEmptyTranslationShowsTheKey) {
   EXPECT_EQ(translateText("Adjustment"), "Adjustment");
   EXPECT_EQ(translateText("Thread Type"), "Typ závitu");
   setCurrentLanguage(languageIndexOfCode("fr"));
-  EXPECT_EQ(translateText("Region"), "Region");
+  EXPECT_EQ(translateText("Notice"), "Notice");
 }
 
 TEST_F(LanguageTest, EnglishShowsTheKeys) {
