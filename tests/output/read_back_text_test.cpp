@@ -4,8 +4,6 @@
 // English word.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cctype>
 #include <regex>
 #include <set>
 #include <string>
@@ -13,57 +11,28 @@
 #include <vector>
 
 #include "app/language.h"
-#include "app/language_table.h"
 #include "output/read_back_text.h"
 #include "readback/program_problem.h"
 #include "readback/read_back.h"
+#include "tests/output/translation_checks.h"
 
 namespace {
-
-const LanguageRow* rowOf(std::string_view key) {
-  for (std::size_t row = 2; row + 2 < kLanguageTableRows; ++row) {
-    if (kLanguageTable[row][0] != nullptr && key == kLanguageTable[row][0]) {
-      return &kLanguageTable[row];
-    }
-  }
-  return nullptr;
-}
-
-std::multiset<std::string> matches(const std::string& text, const std::regex& pattern) {
-  std::multiset<std::string> found;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), pattern);
-       it != std::sregex_iterator(); ++it) {
-    found.insert(it->str());
-  }
-  return found;
-}
 
 // The program's own words in a reason: G-codes, addresses and HEIDENHAIN
 // keywords, written in capitals, which no language translates.
 std::set<std::string> programWords(const std::string& text) {
   static const std::regex word("[A-Z][A-Z0-9]*[+-]?");
-  const std::multiset<std::string> all = matches(text, word);
-  return {all.begin(), all.end()};
+  std::set<std::string> found;
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator();
+       ++it) {
+    found.insert(it->str());
+  }
+  return found;
 }
 
 TEST(ReadBackReasons, EveryReasonIsTranslatedKeepingItsValuesAndCodes) {
-  static const std::regex marker("%[1-9]");
   for (const std::string_view pattern : readback::kProgramProblemPatterns) {
-    const LanguageRow* row = rowOf(pattern);
-    ASSERT_NE(row, nullptr) << "no translation of \"" << pattern << "\"";
-    const std::string english(pattern);
-    for (std::size_t language = 1; language < kLanguageCount; ++language) {
-      const char* cell = (*row)[language];
-      ASSERT_NE(cell, nullptr) << pattern;
-      const std::string translated(cell);
-      SCOPED_TRACE(english + " | " + translated);
-      EXPECT_FALSE(translated.empty()) << "column " << language;
-      EXPECT_NE(translated, english) << "column " << language;
-      EXPECT_EQ(matches(translated, marker), matches(english, marker)) << "column " << language;
-      for (const std::string& code : programWords(english)) {
-        EXPECT_NE(translated.find(code), std::string::npos) << code << " in column " << language;
-      }
-    }
+    expectTranslatedKeeping(pattern, programWords(std::string(pattern)));
   }
 }
 
@@ -88,27 +57,6 @@ const Refusal kRefusals[] = {
     {"SubprogramCall", "G21\nG0 X0 Y0 Z0\nM98 P100\n", "M98"},
     {"ArcWithoutCentre", "G21\nG0 X0 Y0 Z0\nG2 X1 Y1 F10\n", ""},
 };
-
-bool isWordByte(char c) {
-  return std::isalpha(static_cast<unsigned char>(c)) != 0 || static_cast<unsigned char>(c) >= 0x80;
-}
-
-// The English words of three letters or more, lower-cased.
-std::set<std::string> englishWords(const std::string& text) {
-  std::set<std::string> words;
-  std::string word;
-  for (const char c : text + " ") {
-    if (isWordByte(c)) {
-      word += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    } else {
-      if (word.size() >= 3) {
-        words.insert(word);
-      }
-      word.clear();
-    }
-  }
-  return words;
-}
 
 // Words spelt alike in English and the language, which may stand in its text.
 bool sharedWord(const std::string& code, const std::string& word) {
@@ -140,9 +88,9 @@ TEST_P(RefusedReadBack, IsWhollyInTheChosenLanguage) {
     EXPECT_EQ(shown.find('%'), std::string::npos);
     EXPECT_NE(shown.find('3'), std::string::npos) << "the line";
     EXPECT_NE(shown.find(c.value), std::string::npos) << "the program's code";
-    for (const std::string& word : englishWords(english)) {
+    for (const std::string& word : wordsOf(english)) {
       if (!sharedWord(code, word)) {
-        EXPECT_EQ(englishWords(shown).count(word), 0u) << "English \"" << word << "\"";
+        EXPECT_EQ(wordsOf(shown).count(word), 0u) << "English \"" << word << "\"";
       }
     }
   }
