@@ -4,6 +4,7 @@
 
 #include "app/language.h"
 #include "app/placeholder_text.h"
+#include "output/declaration_error_text.h"
 #include "output/post_configurations.h"
 #include "postconfig/compensation_declaration.h"
 #include "postconfig/declaration_error.h"
@@ -53,7 +54,7 @@ ControlOffsetNumbers controlOffsetNumbers(const std::filesystem::path& configura
     numbers.length = offsetNumberUse(uses.length);
     numbers.diameter = offsetNumberUse(uses.diameter);
   } catch (const postconfig::DeclarationError& error) {
-    numbers.problem = error.what();
+    numbers.problem = declarationErrorText(error);
   }
   return numbers;
 }

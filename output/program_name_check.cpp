@@ -4,6 +4,7 @@
 
 #include "app/language.h"
 #include "app/placeholder_text.h"
+#include "output/declaration_error_text.h"
 #include "output/post_command.h"
 #include "output/post_configurations.h"
 #include "postconfig/declaration_error.h"
@@ -40,6 +41,7 @@ std::string programNameRefusal(const std::filesystem::path& configuration,
     }
     return translatedRefusal(*rule, postconfig::controlDescription(text));
   } catch (const postconfig::DeclarationError& error) {
-    return fillPlaceholders(translateText("The post configuration is faulty: %1"), {error.what()});
+    return fillPlaceholders(translateText("The post configuration is faulty: %1"),
+                            {declarationErrorText(error)});
   }
 }

@@ -39,6 +39,17 @@ std::string feedWarning(const readback::ReadBackReport& report) {
       {line, feed(report.feedReadMmPerMin), feed(report.feedPlannedMmPerMin)});
 }
 
+// The reader's reason in the current language; the codes, addresses and
+// numbers it names stay as the program writes them.
+std::string problemText(const readback::ProgramProblem& problem) {
+  const std::string reason = fillPlaceholders(translateText(problem.pattern), problem.values);
+  if (problem.line == 0) {
+    return reason;
+  }
+  return fillPlaceholders(translateText(readback::problem::kAtLine),
+                          {std::to_string(problem.line), reason});
+}
+
 }  // namespace
 
 bool readBackWarns(const readback::ReadBackReport& report) {
@@ -48,7 +59,7 @@ bool readBackWarns(const readback::ReadBackReport& report) {
 std::string readBackSummary(const readback::ReadBackReport& report) {
   if (!report.read) {
     return fillPlaceholders(translateText("Warning: the program could not be read back: %1"),
-                            {report.problem});
+                            {problemText(report.problem)});
   }
   if (report.maxDeviationMm > report.limitMm) {
     return fillPlaceholders(

@@ -23,10 +23,9 @@ OffsetNumberUse readUse(std::string_view text, std::string_view name, OffsetNumb
   if (compensationAllowed && *value == "\"with compensation\"") {
     return OffsetNumberUse::WithCompensation;
   }
-  throw DeclarationError("configuration: " + std::string(name) + " " + std::string(*value) +
-                         (compensationAllowed
-                              ? " is none of \"always\", \"with compensation\" or \"never\""
-                              : " is neither \"always\" nor \"never\""));
+  throw DeclarationError(compensationAllowed ? declaration_problem::kNoOffsetNumberUse
+                                             : declaration_problem::kNeitherAlwaysNorNever,
+                         {std::string(name), std::string(*value)});
 }
 
 }  // namespace

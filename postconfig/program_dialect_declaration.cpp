@@ -32,9 +32,7 @@ ProgramDialect readProgramDialect(std::string_view configurationText) {
       return dialect;
     }
   }
-  throw DeclarationError("configuration: programDialect " + std::string(*value) +
-                         " is none of \"fanuc\", \"okuma\", \"fagor\", \"sinumerik\", "
-                         "\"heidenhain\", \"linuxcnc\" or \"grbl\"");
+  throw DeclarationError(declaration_problem::kNoProgramDialect, {std::string(*value)});
 }
 
 }  // namespace postconfig

@@ -46,8 +46,7 @@ ProgramNameRule parseRule(std::string_view value) {
     rule.kind = ProgramNameRule::Kind::Number;
     return rule;
   }
-  throw DeclarationError("configuration: programNameRule \"" + std::string(value) +
-                         "\" is none of \"any\", \"name\" or \"number MIN MAX\"");
+  throw DeclarationError(declaration_problem::kNoProgramNameRule, {std::string(value)});
 }
 
 bool isNumberInRange(std::string_view name, const ProgramNameRule& rule) {

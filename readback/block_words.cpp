@@ -46,7 +46,7 @@ std::vector<BlockWord> blockWords(std::string_view text, int line) {
     if (c == '(') {
       const auto close = text.find(')', i);
       if (close == std::string_view::npos) {
-        throw ProgramError(line, "a comment is not closed");
+        throw ProgramError(line, problem::kCommentNotClosed);
       }
       i = close + 1;
       continue;
@@ -56,7 +56,7 @@ std::vector<BlockWord> blockWords(std::string_view text, int line) {
       continue;
     }
     if (!isLetter(c)) {
-      throw ProgramError(line, "\"" + std::string(text.substr(i, 12)) + "\" is not a word");
+      throw ProgramError(line, problem::kNotAWord, {text.substr(i, 12)});
     }
     BlockWord word;
     while (i < text.size() && isLetter(text[i])) {
@@ -70,11 +70,11 @@ std::vector<BlockWord> blockWords(std::string_view text, int line) {
       std::size_t used = 0;
       word.value = leadingNumber(text.substr(i), used);
       if (!word.value) {
-        throw ProgramError(line, "the number of " + word.address + " cannot be read");
+        throw ProgramError(line, problem::kNumberUnreadable, {word.address});
       }
       i += used;
     } else if (word.address.size() == 1) {
-      throw ProgramError(line, word.address + " has no number");
+      throw ProgramError(line, problem::kNoNumber, {word.address});
     }
     words.push_back(std::move(word));
   }

@@ -28,7 +28,7 @@ class Compensator {
     } else if (!active_) {
       startUp(m);
     } else if (m.compensation != side_) {
-      throw ProgramError(m.path.line, "the side of compensation changes without G40 or R0");
+      throw ProgramError(m.path.line, problem::kSideChangesWithoutCancel);
     } else if (withoutPlaneMotion(m.path)) {
       vertical_.push_back(m.path);
     } else {
@@ -51,7 +51,7 @@ class Compensator {
       return;
     }
     if (m.path.kind == ToolMove::Kind::Arc) {
-      throw ProgramError(m.path.line, "radius compensation is switched on along an arc");
+      throw ProgramError(m.path.line, problem::kCompensationOnAlongArc);
     }
     active_ = true;
     side_ = m.compensation;
@@ -64,7 +64,7 @@ class Compensator {
 
   void cancel(const ProgrammedMove& m) {
     if (m.path.kind == ToolMove::Kind::Arc) {
-      throw ProgramError(m.path.line, "radius compensation is switched off along an arc");
+      throw ProgramError(m.path.line, problem::kCompensationOffAlongArc);
     }
     const Point3 from = pending_->end;
     flush(from);
@@ -101,8 +101,7 @@ class Compensator {
           flush(end);
           corner = straight(end, next.start, next);
         } else {
-          throw ProgramError(m.path.line,
-                             "the tool cannot reach this inside corner with its radius");
+          throw ProgramError(m.path.line, problem::kCornerOutOfReach);
         }
       } else {
         flush(end);

@@ -34,7 +34,8 @@ std::optional<double> valueAfter(const std::string& token, std::string_view addr
 }
 
 // More turns than a thread ever needs: the toolpath refuses above 1000.
-constexpr double kMostDegrees = 1000.0 * 360.0;
+constexpr int kMostTurns = 1000;
+constexpr double kMostDegrees = kMostTurns * 360.0;
 
 class HeidenhainReader {
  public:
@@ -45,7 +46,7 @@ class HeidenhainReader {
       }
     });
     if (!begun_) {
-      throw ProgramError(1, "the program does not begin with BEGIN PGM");
+      throw ProgramError(1, problem::kNoBeginPgm);
     }
     return {std::move(moves_), inch_};
   }
@@ -65,13 +66,13 @@ class HeidenhainReader {
       begun_ = true;
       inch_ = t.back() == "INCH";
       if (t.back() != "INCH" && t.back() != "MM") {
-        throw ProgramError(line, "BEGIN PGM names no unit (MM or INCH)");
+        throw ProgramError(line, problem::kBeginPgmWithoutUnit);
       }
     } else if (kind == "END") {
       ended_ = true;
     } else if (kind == "TOOL") {
       if (t.size() < 5 || t[2] != "CALL" || t[4] != "Z") {
-        throw ProgramError(line, "only a TOOL CALL along Z is read");
+        throw ProgramError(line, problem::kToolCallNotAlongZ);
       }
     } else if (kind == "L") {
       lineBlock(t, line);
@@ -84,7 +85,7 @@ class HeidenhainReader {
     } else if (kind == "STOP" || kind == "M30" || kind == "M2") {
       ended_ = true;
     } else {
-      throw ProgramError(line, kind + " blocks are not read");
+      throw ProgramError(line, problem::kBlocksNotRead, {kind});
     }
   }
 
@@ -95,7 +96,7 @@ class HeidenhainReader {
       rapid = true;
     } else if (const auto f = valueAfter(token, "F")) {
       if (*f <= 0.0) {
-        throw ProgramError(line, "the feed must be above 0");
+        throw ProgramError(line, problem::kFeedNotPositive);
       }
       feed_ = *f * feedUnit();
     } else if (token == "R0") {
@@ -119,7 +120,7 @@ class HeidenhainReader {
       if (coordinate(t[i], end, position_, line) || commonWords(t[i], rapid, line)) {
         continue;
       }
-      throw ProgramError(line, "\"" + t[i] + "\" is not read");
+      throw ProgramError(line, problem::kQuotedNotRead, {t[i]});
     }
     emit(end, rapid, false, {}, 0.0, line);
   }
@@ -132,7 +133,7 @@ class HeidenhainReader {
     for (std::size_t axis = 0; axis < 3; ++axis) {
       if (const auto v = valueAfter(token, incremental[axis])) {
         if (!from[axis]) {
-          throw ProgramError(line, "an incremental coordinate from an unknown position");
+          throw ProgramError(line, problem::kIncrementalCoordinateFromUnknown);
         }
         into[axis] = *from[axis] + *v * unit();
         return true;
@@ -149,11 +150,11 @@ class HeidenhainReader {
     std::array<std::optional<double>, 3> pole = {position_[0], position_[1], std::nullopt};
     for (std::size_t i = 2; i < t.size(); ++i) {
       if (!coordinate(t[i], pole, position_, line) || t[i].find('Z') != std::string::npos) {
-        throw ProgramError(line, "\"" + t[i] + "\" is not read in CC");
+        throw ProgramError(line, problem::kNotReadInCc, {t[i]});
       }
     }
     if (!pole[0] || !pole[1]) {
-      throw ProgramError(line, "the pole is not known");
+      throw ProgramError(line, problem::kPoleUnknown);
     }
     pole_ = Point3{*pole[0], *pole[1], 0.0};
   }
@@ -165,7 +166,7 @@ class HeidenhainReader {
     if (token == "DR-") {
       return -1.0;
     }
-    throw ProgramError(line, "\"" + token + "\" is not read");
+    throw ProgramError(line, problem::kQuotedNotRead, {token});
   }
 
   void circleBlock(const std::vector<std::string>& t, int line) {
@@ -179,7 +180,7 @@ class HeidenhainReader {
       turn = direction(t[i], line);
     }
     if (!turn) {
-      throw ProgramError(line, "a circle without its direction (DR+ or DR-)");
+      throw ProgramError(line, problem::kCircleWithoutDirection);
     }
     emitArc(end, rapid, *turn, std::nullopt, line);
   }
@@ -199,16 +200,16 @@ class HeidenhainReader {
       }
     }
     if (!angleDegrees || !turn) {
-      throw ProgramError(line, "CP needs IPA and DR");
+      throw ProgramError(line, problem::kCpWithoutIpaOrDr);
     }
     if (std::abs(*angleDegrees) > kMostDegrees) {
-      throw ProgramError(line, "a helix of more than 1000 turns is not read");
+      throw ProgramError(line, problem::kHelixTooManyTurns, {kMostTurns});
     }
     if (*angleDegrees * *turn <= 0.0) {
-      throw ProgramError(line, "the sign of IPA and the direction DR disagree");
+      throw ProgramError(line, problem::kIpaAgainstDr);
     }
     if (!position_[0] || !position_[1] || !position_[2] || !pole_) {
-      throw ProgramError(line, "a helix from an unknown position or without a pole");
+      throw ProgramError(line, problem::kHelixFromUnknown);
     }
     const double sweep = *angleDegrees * std::numbers::pi / 180.0;
     const double dx = *position_[0] - pole_->x;
@@ -223,13 +224,13 @@ class HeidenhainReader {
   void emitArc(const std::array<std::optional<double>, 3>& end, bool rapid, double turn,
                std::optional<double> sweep, int line) {
     if (!pole_) {
-      throw ProgramError(line, "a circle without a pole (CC)");
+      throw ProgramError(line, problem::kCircleWithoutPole);
     }
     if (rapid) {
-      throw ProgramError(line, "a circle cannot run at FMAX");
+      throw ProgramError(line, problem::kCircleAtFmax);
     }
     if (!position_[0] || !position_[1] || !position_[2] || !end[0] || !end[1] || !end[2]) {
-      throw ProgramError(line, "a circle from or to an unknown position");
+      throw ProgramError(line, problem::kCircleFromUnknown);
     }
     const Point3 start{*position_[0], *position_[1], *position_[2]};
     const Point3 to{*end[0], *end[1], *end[2]};
@@ -241,7 +242,7 @@ class HeidenhainReader {
             const Point3& centre, double sweep, int line) {
     const bool startKnown = position_[0] && position_[1] && position_[2];
     if (!rapid && !feed_) {
-      throw ProgramError(line, "a feed move without a feed (F)");
+      throw ProgramError(line, problem::kFeedMoveWithoutFeed);
     }
     if (startKnown && end[0] && end[1] && end[2]) {
       ProgrammedMove m;

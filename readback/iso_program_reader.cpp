@@ -123,7 +123,7 @@ class IsoReader {
       default:
         break;
     }
-    throw ProgramError(line, "G" + formatCode(code) + " is not read");
+    throw ProgramError(line, problem::kNotRead, {"G" + formatCode(code)});
   }
 
   static std::string formatCode(double code) {
@@ -145,7 +145,7 @@ class IsoReader {
         } else if (a == "CFC") {
           feedAtContour_ = true;
         } else {
-          throw ProgramError(line, a + " is not read");
+          throw ProgramError(line, problem::kNotRead, {a});
         }
         continue;
       }
@@ -155,7 +155,7 @@ class IsoReader {
       } else if (a == "M") {
         const long m = std::lround(v);
         if (m == 97 || m == 98 || m == 99 || m == 198) {
-          throw ProgramError(line, "subprogram calls (M" + std::to_string(m) + ") are not read");
+          throw ProgramError(line, problem::kSubprogramCall, {"M" + std::to_string(m)});
         }
         block.ends = block.ends || m == 2 || m == 30;
       } else if (a == "X") {
@@ -177,7 +177,7 @@ class IsoReader {
       } else if (a == "TURN") {
         block.turn = v;
       } else if (a != "N" && a != "T" && a != "S" && a != "H" && a != "D" && a != "K") {
-        throw ProgramError(line, a + " is not read");
+        throw ProgramError(line, problem::kNotRead, {a});
       }
     }
     apply(block, line);
@@ -192,7 +192,7 @@ class IsoReader {
       return *word * unit();
     }
     if (!current) {
-      throw ProgramError(line, "an incremental move starts from an unknown position");
+      throw ProgramError(line, problem::kIncrementalFromUnknown);
     }
     return *current + *word * unit();
   }
@@ -200,7 +200,7 @@ class IsoReader {
   void apply(const BlockValues& block, int line) {
     if (block.f) {
       if (*block.f <= 0.0) {
-        throw ProgramError(line, "the feed must be above 0");
+        throw ProgramError(line, problem::kFeedNotPositive);
       }
       feed_ = *block.f * unit();
     }
@@ -226,7 +226,7 @@ class IsoReader {
     }
     if (axes) {
       if (motion_ == Motion::None) {
-        throw ProgramError(line, "coordinates without G0, G1, G2 or G3");
+        throw ProgramError(line, problem::kCoordinatesWithoutMotion);
       }
       move(block, line);
     }
@@ -241,11 +241,11 @@ class IsoReader {
     const bool endKnown = end[0] && end[1] && end[2];
     const bool arc = motion_ == Motion::Clockwise || motion_ == Motion::CounterClockwise;
     if (motion_ != Motion::Rapid && !feed_) {
-      throw ProgramError(line, "a feed move without a feed (F)");
+      throw ProgramError(line, problem::kFeedMoveWithoutFeed);
     }
     if (!startKnown || !endKnown) {
       if (arc) {
-        throw ProgramError(line, "an arc from or to an unknown position");
+        throw ProgramError(line, problem::kArcFromUnknown);
       }
       // The first positioning: it comes from wherever the tool was.
       position_ = end;
@@ -278,7 +278,7 @@ class IsoReader {
     } else if (block.r) {
       arc.centre = centreOfRadiusArc(arc.start, arc.end, *block.r * unit(), turn, line);
     } else {
-      throw ProgramError(line, "an arc without its centre (I, J) or radius (R)");
+      throw ProgramError(line, problem::kArcWithoutCentre);
     }
     int extraTurns = 0;
     if (block.turn) {
@@ -291,7 +291,7 @@ class IsoReader {
 
   static int wholeCount(double value, int least, int line, const char* address) {
     if (value != std::floor(value) || value < least || value > kMostTurns) {
-      throw ProgramError(line, std::string(address) + " must be a whole number of turns");
+      throw ProgramError(line, problem::kNotWholeTurns, {address});
     }
     return static_cast<int>(value);
   }
@@ -302,7 +302,7 @@ class IsoReader {
     const double dy = end.y - start.y;
     const double chord = std::hypot(dx, dy);
     if (chord == 0.0 || chord > 2.0 * std::abs(radius) + 1e-6) {
-      throw ProgramError(line, "no arc of this radius joins its start and end");
+      throw ProgramError(line, problem::kNoArcOfRadius);
     }
     const double half = chord / 2.0;
     const double rise = std::sqrt(std::max(0.0, radius * radius - half * half));

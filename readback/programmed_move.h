@@ -2,11 +2,14 @@
 // A move as the program states it, before the control offsets the tool: the
 // contour point under radius compensation, the tool centre without.
 
+#include <initializer_list>
 #include <stdexcept>
-#include <string>
+#include <string_view>
 #include <vector>
 
+#include "readback/program_problem.h"
 #include "readback/tool_move.h"
+#include "util/format_message.h"
 
 namespace readback {
 
@@ -27,13 +30,18 @@ struct ProgramMoves {
 };
 
 // A program the reader cannot follow as the control would; names the line.
+// what() is the reason in English.
 class ProgramError : public std::runtime_error {
  public:
-  ProgramError(int line, const std::string& message);
-  int line() const { return line_; }
+  ProgramError(int line, std::string_view pattern,
+               std::initializer_list<util::MessageArgument> values = {});
+  int line() const { return problem_.line; }
+  const ProgramProblem& problem() const { return problem_; }
 
  private:
-  int line_;
+  explicit ProgramError(ProgramProblem problem);
+
+  ProgramProblem problem_;
 };
 
 }  // namespace readback

@@ -30,7 +30,7 @@ void requireFinite(const std::vector<ToolMove>& path) {
     if (!isFinite(move.start) || !isFinite(move.end) || !isFinite(move.centre) ||
         !std::isfinite(move.sweepRadians) || !std::isfinite(move.feedMmPerMin) ||
         !std::isfinite(pathLength(move))) {
-      throw ProgramError(move.line, "the tool centre's path cannot be followed here");
+      throw ProgramError(move.line, problem::kPathCannotBeFollowed);
     }
   }
 }
@@ -57,12 +57,12 @@ ReadBackReport readBack(std::string_view program, const ReadBackControl& control
     path = std::move(read.moves);
     report.limitMm = read.inch ? kInchDeviationLimitMm : kDeviationLimitMm;
   } catch (const ProgramError& error) {
-    report.problem = error.what();
+    report.problem = error.problem();
     report.deviationLine = error.line();
     return report;
   }
   if (path.empty() || planned.empty()) {
-    report.problem = "the program makes no move";
+    report.problem = {0, problem::kNoMove};
     return report;
   }
   const PathComparison comparison = comparePaths(path, planned);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "readback/program_problem.h"
 #include "readback/tool_move.h"
 #include "util/units.h"
 
@@ -26,8 +27,8 @@ struct ReadBackControl {
 };
 
 struct ReadBackReport {
-  bool read = false;    // false: the program could not be read
-  std::string problem;  // why not, naming the line
+  bool read = false;       // false: the program could not be read
+  ProgramProblem problem;  // why not, naming the line
   double maxDeviationMm = 0.0;
   double limitMm = kDeviationLimitMm;  // for the program's unit
   int deviationLine = 0;               // the program line of the largest deviation

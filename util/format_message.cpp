@@ -31,8 +31,12 @@ MessageArgument::MessageArgument(const void* pointer) {
   text_ = buffer;
 }
 
-std::string formatMessage(std::string_view templateText,
-                          std::initializer_list<MessageArgument> arguments) {
+namespace {
+
+// The one replacement loop for both argument forms; argumentText(n) gives the
+// text of argument n (from 1), empty beyond the last.
+template <typename ArgumentText>
+std::string fillTemplate(std::string_view templateText, ArgumentText argumentText) {
   std::string out;
   std::size_t i = 0;
   while (i < templateText.size()) {
@@ -59,12 +63,28 @@ std::string formatMessage(std::string_view templateText,
       ++i;
       continue;
     }
-    if (number >= 1 && number <= arguments.size()) {
-      out += arguments.begin()[number - 1].text();
+    if (number >= 1) {
+      out += argumentText(number);
     }
     i = digitsEnd;
   }
   return out;
+}
+
+}  // namespace
+
+std::string formatMessage(std::string_view templateText,
+                          std::initializer_list<MessageArgument> arguments) {
+  return fillTemplate(templateText, [&](std::size_t number) {
+    return number <= arguments.size() ? arguments.begin()[number - 1].text() : std::string();
+  });
+}
+
+std::string formatMessage(std::string_view templateText,
+                          const std::vector<std::string>& arguments) {
+  return fillTemplate(templateText, [&](std::size_t number) {
+    return number <= arguments.size() ? arguments[number - 1] : std::string();
+  });
 }
 
 }  // namespace util

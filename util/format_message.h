@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace util {
 
@@ -35,5 +36,7 @@ class MessageArgument {
 // "%". A placeholder numbered 0 or beyond the last argument is dropped; any other "%" stays.
 std::string formatMessage(std::string_view templateText,
                           std::initializer_list<MessageArgument> arguments);
+// The same for arguments already turned into text.
+std::string formatMessage(std::string_view templateText, const std::vector<std::string>& arguments);
 
 }  // namespace util

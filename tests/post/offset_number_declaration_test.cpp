@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "postconfig/declaration_error.h"
 
 namespace {
@@ -51,6 +54,21 @@ TEST(OffsetNumberDeclaration, RefusesValuesItCannotUnderstand) {
         "lengthOffsetNumber = \"with compensation\"", "diameterOffsetNumber = \"\"",
         "diameterOffsetNumber = \"Always\"", "diameterOffsetNumber = 1"}) {
     EXPECT_THROW(postconfig::readOffsetNumberUses(text), postconfig::DeclarationError) << text;
+  }
+}
+
+// The message names the declaration and quotes its value as written, in English for the
+// post processor's log, and keeps both apart for a translation.
+TEST(OffsetNumberDeclaration, NamesTheFaultyDeclarationAndItsValue) {
+  try {
+    postconfig::readOffsetNumberUses("diameterOffsetNumber = \"rarely\"\n");
+    FAIL() << "\"rarely\" was taken";
+  } catch (const postconfig::DeclarationError& error) {
+    EXPECT_STREQ(error.what(),
+                 "configuration: diameterOffsetNumber \"rarely\" is none of \"always\", "
+                 "\"with compensation\" or \"never\"");
+    EXPECT_EQ(error.pattern(), postconfig::declaration_problem::kNoOffsetNumberUse);
+    EXPECT_EQ(error.values(), (std::vector<std::string>{"diameterOffsetNumber", "\"rarely\""}));
   }
 }
 

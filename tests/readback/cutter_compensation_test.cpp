@@ -115,7 +115,7 @@ TEST(CutterCompensation, AnArcEndingOnItsCentreIsRefusedNotMeasured) {
       "G3 X3 Y0 Z-1 I2.646 J0.138\nX6 I-3 J0\nX3 Y0 I-3 J0\nG40 G0 X-2.468 Y-3.158\n";
   const readback::ReadBackReport report = readback::readBack(program, {2.3, false}, {ToolMove{}});
   EXPECT_FALSE(report.read);
-  EXPECT_EQ(report.deviationLine, 7) << report.problem;
+  EXPECT_EQ(report.deviationLine, 7) << report.problem.english();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <numbers>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "readback/read_back.h"
 
@@ -129,38 +131,73 @@ struct RefusedCase {
   std::string name;
   std::string program;
   int line;  // the line the message names
+  std::string_view pattern;
+  std::vector<std::string> values{};  // as the program writes them
 };
 
 class RefusedProgram : public testing::TestWithParam<RefusedCase> {};
 
-TEST_P(RefusedProgram, NamesTheLine) {
+TEST_P(RefusedProgram, NamesTheLineAndTheReason) {
   const RefusedCase& c = GetParam();
   const readback::ReadBackReport report = readback::readBack(c.program, {}, {ToolMove{}});
+  const std::string english = report.problem.english();
   EXPECT_FALSE(report.read);
   EXPECT_FALSE(report.withinLimit());
-  EXPECT_EQ(report.deviationLine, c.line) << report.problem;
-  EXPECT_NE(report.problem.find("line " + std::to_string(c.line) + ":"), std::string::npos)
-      << report.problem;
+  EXPECT_EQ(report.deviationLine, c.line) << english;
+  EXPECT_EQ(report.problem.line, c.line) << english;
+  EXPECT_EQ(report.problem.pattern, c.pattern) << english;
+  EXPECT_EQ(report.problem.values, c.values) << english;
+  EXPECT_EQ(english.find("line " + std::to_string(c.line) + ": "), 0u) << english;
+  EXPECT_EQ(english.find('%'), std::string::npos) << english;
 }
 
+namespace problem = readback::problem;
+
 const RefusedCase kRefusedCases[] = {
-    {"OtherPlane", "G21\nG0 X0 Y0 Z0\nG18 G2 X1 Z1 I1 F10\n", 3},
-    {"SubprogramCall", "G21\nG0 X0 Y0 Z0\nM98 P100\n", 3},
-    {"ArcWithoutCentre", "G21\nG0 X0 Y0 Z0\nG2 X1 Y1 F10\n", 3},
-    {"CoordinatesWithoutMotion", "G21\nX1 Y1\n", 2},
-    {"FeedMoveWithoutFeed", "G21\nG0 X0 Y0 Z0\nG1 X1\n", 3},
-    {"RotaryAxis", "G21\nG0 X0 Y0 Z0 A90\n", 2},
-    {"UnclosedComment", "G21\n(no end\n", 2},
-    {"RadiusTooSmall", "G21\nG0 X0 Y0 Z0\nG2 X10 Y0 R4 F10\n", 3},
-    {"IncrementalFromNowhere", "G21 G91\nG0 X1\n", 2},
-    {"CompensationOnAlongAnArc", "G21\nG0 X0 Y0 Z0\nG41 G3 X10 Y0 I5 J0 F10\n", 3},
-    {"HeidenhainPolarLine", "0 BEGIN PGM 1 MM\n1 L X+0 Y+0 Z+0 FMAX\n2 LP PR+5 PA+30 F100\n", 3},
-    {"HeidenhainWithoutUnit", "0 BEGIN PGM 1\n", 1},
+    {"OtherPlane", "G21\nG0 X0 Y0 Z0\nG18 G2 X1 Z1 I1 F10\n", 3, problem::kNotRead, {"G18"}},
+    {"SubprogramCall", "G21\nG0 X0 Y0 Z0\nM98 P100\n", 3, problem::kSubprogramCall, {"M98"}},
+    {"ArcWithoutCentre", "G21\nG0 X0 Y0 Z0\nG2 X1 Y1 F10\n", 3, problem::kArcWithoutCentre},
+    {"CoordinatesWithoutMotion", "G21\nX1 Y1\n", 2, problem::kCoordinatesWithoutMotion},
+    {"FeedMoveWithoutFeed", "G21\nG0 X0 Y0 Z0\nG1 X1\n", 3, problem::kFeedMoveWithoutFeed},
+    {"RotaryAxis", "G21\nG0 X0 Y0 Z0 A90\n", 2, problem::kNotRead, {"A"}},
+    {"UnclosedComment", "G21\n(no end\n", 2, problem::kCommentNotClosed},
+    {"NotAWord", "G21\nG0 X0 Y0 Z0 #1=5\n", 2, problem::kNotAWord, {"#1=5"}},
+    {"AddressWithoutNumber", "G21\nG0 X\n", 2, problem::kNoNumber, {"X"}},
+    {"FractionalTurns",
+     "%_N_T1_MPF\nG710\nG0 X0 Y0 Z0\nG3 X0 Y0 Z-3 I5 J0 TURN=1.5 F80\n",
+     4,
+     problem::kNotWholeTurns,
+     {"TURN"}},
+    {"RadiusTooSmall", "G21\nG0 X0 Y0 Z0\nG2 X10 Y0 R4 F10\n", 3, problem::kNoArcOfRadius},
+    {"IncrementalFromNowhere", "G21 G91\nG0 X1\n", 2, problem::kIncrementalFromUnknown},
+    {"CompensationOnAlongAnArc", "G21\nG0 X0 Y0 Z0\nG41 G3 X10 Y0 I5 J0 F10\n", 3,
+     problem::kCompensationOnAlongArc},
+    {"HeidenhainPolarLine",
+     "0 BEGIN PGM 1 MM\n1 L X+0 Y+0 Z+0 FMAX\n2 LP PR+5 PA+30 F100\n",
+     3,
+     problem::kBlocksNotRead,
+     {"LP"}},
+    {"HeidenhainWithoutUnit", "0 BEGIN PGM 1\n", 1, problem::kBeginPgmWithoutUnit},
     {"HeidenhainHelixAgainstItsDirection",
-     "0 BEGIN PGM 1 MM\n1 L X+5 Y+0 Z+0 F100\n2 CC X+0 Y+0\n3 CP IPA-360 IZ-1 DR+\n", 4},
+     "0 BEGIN PGM 1 MM\n1 L X+5 Y+0 Z+0 F100\n2 CC X+0 Y+0\n3 CP IPA-360 IZ-1 DR+\n", 4,
+     problem::kIpaAgainstDr},
+    {"HeidenhainTooManyTurns",
+     "0 BEGIN PGM 1 MM\n1 L X+5 Y+0 Z+0 F100\n2 CC X+0 Y+0\n3 CP IPA+720000 IZ-1 DR+\n",
+     4,
+     problem::kHelixTooManyTurns,
+     {"1000"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Programs, RefusedProgram, testing::ValuesIn(kRefusedCases),
                          [](const auto& param) { return param.param.name; });
+
+// Nothing to compare is no line's fault: the reason names none.
+TEST(RefusedProgram, WithoutAnyMoveNamesNoLine) {
+  const readback::ReadBackReport report = readback::readBack("G21 G90\nM30\n", {}, {ToolMove{}});
+  EXPECT_FALSE(report.read);
+  EXPECT_EQ(report.problem.line, 0);
+  EXPECT_EQ(report.problem.pattern, problem::kNoMove);
+  EXPECT_EQ(report.problem.english(), "the program makes no move");
+}
 
 }  // namespace

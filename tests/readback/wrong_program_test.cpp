@@ -53,8 +53,8 @@ const char* const kHeidenhain =
 TEST(WrongProgram, TheRightProgramsFollowTheToolpath) {
   for (const char* program : {kIso, kHeidenhain}) {
     const readback::ReadBackReport report = readback::readBack(program, {}, plannedThread());
-    EXPECT_TRUE(report.withinLimit())
-        << report.problem << " line " << report.deviationLine << " feed line " << report.feedLine;
+    EXPECT_TRUE(report.withinLimit()) << report.problem.english() << " line "
+                                      << report.deviationLine << " feed line " << report.feedLine;
     EXPECT_LT(report.maxDeviationMm, 1e-6);
   }
 }
@@ -77,7 +77,7 @@ TEST_P(WrongProgram, IsCaughtAtItsLine) {
   ASSERT_NE(at, std::string::npos);
   program.replace(at, f.from.size(), f.to);
   const readback::ReadBackReport report = readback::readBack(program, {}, plannedThread());
-  ASSERT_TRUE(report.read) << report.problem;
+  ASSERT_TRUE(report.read) << report.problem.english();
   EXPECT_FALSE(report.withinLimit());
   if (f.feedFault) {
     EXPECT_EQ(report.feedLine, f.line);

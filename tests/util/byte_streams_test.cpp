@@ -102,6 +102,14 @@ TEST(FormatMessage, ReplacesNumberedPlaceholders) {
   EXPECT_EQ(util::formatMessage("%0011", {"a"}), "a1") << "at most three digits";
 }
 
+// Values kept as texts fill a pattern by the same rules.
+TEST(FormatMessage, FillsFromTextsAsFromArguments) {
+  const std::vector<std::string> texts = {"G18", "3"};
+  EXPECT_EQ(util::formatMessage("line %2: %1 is not read", texts), "line 3: G18 is not read");
+  EXPECT_EQ(util::formatMessage("100%% %0|%3|%x|%", texts), "100% ||%x|%");
+  EXPECT_EQ(util::formatMessage("%0012", texts), "G182") << "at most three digits";
+}
+
 TEST(Exceptions, CarryTheirQualifiedTypeNameAndFamily) {
   try {
     throw util::EndOfStreamException();

@@ -297,7 +297,7 @@ TEST_P(GenerationReadBack, ComparesTheProgramWithThePlannedPath) {
   post_.answer.text = c.program;
   ASSERT_TRUE(driver_.generate(false).succeeded);
   const readback::ReadBackReport& report = driver_.readBack();
-  EXPECT_EQ(report.read, c.read) << report.problem;
+  EXPECT_EQ(report.read, c.read) << report.problem.english();
   EXPECT_EQ(report.withinLimit(), c.follows) << report.maxDeviationMm;
   if (!c.follows) {
     EXPECT_EQ(report.feedLine != 0 ? report.feedLine : report.deviationLine, c.line);
