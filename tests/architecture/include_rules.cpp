@@ -19,7 +19,7 @@ const std::map<std::string, Folders>& allowedIncludes() {
                                     "catalogue", "app",      "postconfig", "util"};
   static const std::map<std::string, Folders> rules = {
       {"util", {"util"}},
-      {"postconfig", {"postconfig"}},
+      {"postconfig", {"postconfig", "util"}},
       {"app", base},
       {"catalogue", {"catalogue", "app", "util"}},
       {"thread", {"thread", "catalogue", "app", "util"}},
