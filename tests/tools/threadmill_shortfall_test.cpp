@@ -61,36 +61,34 @@ const ShortfallCase kCases[] = {
      "under Language / Region"},
 };
 
-class EmptyListReason : public ::testing::TestWithParam<ShortfallCase> {};
+// An M10 threadmill and an internal M10 request, each changed as the case says.
+class EmptyListReason : public ::testing::TestWithParam<ShortfallCase> {
+ protected:
+  void SetUp() override {
+    ToolRecord m10 = metricThreadmill(10, 1.5, 7.8, "M10");
+    m10.neck_length = 25;
+    GetParam().tool(m10);
+    table_.records.push_back(m10);
+    GetParam().request(request_);
+  }
+
+  ToolTable table_;
+  ThreadmillRequest request_ = internalM10();
+};
 
 TEST_P(EmptyListReason, NamesWhatKeepsTheThreadmillOut) {
-  const ShortfallCase& c = GetParam();
-  ToolRecord m10 = metricThreadmill(10, 1.5, 7.8, "M10");
-  m10.neck_length = 25;
-  c.tool(m10);
-  ToolTable table;
-  table.records.push_back(m10);
-  ThreadmillRequest request = internalM10();
-  c.request(request);
-  ASSERT_TRUE(listedThreadmills(table, request).empty()) << "the case must leave the list empty";
-  EXPECT_EQ(emptyListReason(table, request, {request.required_length - 2.25}), c.reason);
+  ASSERT_TRUE(listedThreadmills(table_, request_).empty()) << "the case must leave the list empty";
+  EXPECT_EQ(emptyListReason(table_, request_, {request_.required_length - 2.25}),
+            GetParam().reason);
 }
 
 // "Next >" shows the reason in a box, in the language the program runs in.
 TEST_P(EmptyListReason, IsGivenInEveryLanguage) {
-  const ShortfallCase& c = GetParam();
-  ToolRecord m10 = metricThreadmill(10, 1.5, 7.8, "M10");
-  m10.neck_length = 25;
-  c.tool(m10);
-  ToolTable table;
-  table.records.push_back(m10);
-  ThreadmillRequest request = internalM10();
-  c.request(request);
-  const ShortfallContext context{request.required_length - 2.25};
-  const std::string english = emptyListReason(table, request, context);
+  const ShortfallContext context{request_.required_length - 2.25};
+  const std::string english = emptyListReason(table_, request_, context);
   for (int language = 1; language < static_cast<int>(kLanguageCount); ++language) {
     setCurrentLanguage(language);
-    const std::string shown = emptyListReason(table, request, context);
+    const std::string shown = emptyListReason(table_, request_, context);
     EXPECT_EQ(shown.find(english.substr(0, 20)), std::string::npos) << shown;
     EXPECT_EQ(shown.find("threadmill"), std::string::npos) << shown;
   }
