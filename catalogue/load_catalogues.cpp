@@ -13,6 +13,7 @@
 #include "catalogue/feed_speed_parser.h"
 #include "catalogue/threadmill_parser.h"
 #include "catalogue/tool_table_order.h"
+#include "catalogue/work_beside.h"
 
 namespace fs = std::filesystem;
 
@@ -71,15 +72,11 @@ void keepScrambledCopy(const CatalogueFolders& folders, std::string_view baseNam
 }
 
 // The check of a scrambled copy reads and unscrambles as many bytes as are
-// parsed, so for a large catalogue it runs beside the parsing; a small file
-// is checked in less time than a thread takes to start. Deferred when no
-// thread can be started: get() then runs it where it is asked for.
+// parsed, so for a large catalogue it runs beside the parsing.
 std::future<void> keepScrambledCopyBeside(const CatalogueFolders& folders,
                                           std::string_view baseName, const FoundFile& found) {
-  constexpr std::size_t kCheckBesideBytes = 256 << 10;
-  const bool beside = found.file.content.size() > kCheckBesideBytes;
-  return std::async(beside ? std::launch::async | std::launch::deferred : std::launch::deferred,
-                    [&folders, baseName, &found] { keepScrambledCopy(folders, baseName, found); });
+  return startBeside(found.file.content.size(),
+                     [&folders, baseName, &found] { keepScrambledCopy(folders, baseName, found); });
 }
 
 // Parses the files read, in order, stopping where a file the catalogue

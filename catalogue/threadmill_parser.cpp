@@ -9,6 +9,7 @@
 #include "app/value_text.h"
 #include "catalogue/catalogue_type_code.h"
 #include "catalogue/picture_codes.h"
+#include "catalogue/work_beside.h"
 #include "util/units.h"
 
 namespace {
@@ -195,9 +196,29 @@ void checkProductSeries(const ToolRecord& r, const FeedSpeedTable& feedSpeed,
   state.last_reported_product = r.product_name;
 }
 
-}  // namespace
+// What became of one line.
+enum class LineRead { NotAThreadmill, Read, NoRoom };
 
-namespace {
+// Reads one line into a new record at the end of records while they hold
+// fewer than capacity. Before the first threadmill of a file, lines that look
+// like column names are its header.
+LineRead readThreadmillLine(std::string_view line, char separator, bool beforeFirst,
+                            std::vector<ToolRecord>& records, std::size_t capacity) {
+  const CatalogueFields fields(line, separator, kMaxThreadmillFields);
+  if (fields.separators() < kMinThreadmillSeparators || (beforeFirst && isHeaderLine(fields))) {
+    return LineRead::NotAThreadmill;
+  }
+  if (records.size() >= capacity) {
+    return namesBody(fields) ? LineRead::NoRoom : LineRead::NotAThreadmill;
+  }
+  // Read in place: a record is large, and moving it costs as much as reading
+  // many of its fields.
+  if (!parseThreadmillLine(fields, records.emplace_back())) {
+    records.pop_back();
+    return LineRead::NotAThreadmill;
+  }
+  return LineRead::Read;
+}
 
 // Reads the threadmill lines of content, which follows a line that was
 // accepted (so no header is looked for), into records while they hold fewer
@@ -208,19 +229,9 @@ bool parseThreadmillLines(std::string_view content, char separator,
   bool overflowed = false;
   std::string_view line;
   while (reader.next(line)) {
-    const CatalogueFields fields(line, reader.separator(), kMaxThreadmillFields);
-    if (fields.separators() < kMinThreadmillSeparators) {
-      continue;
-    }
-    if (records.size() >= capacity) {
-      overflowed = overflowed || namesBody(fields);
-      continue;
-    }
-    // Read in place: a record is large, and moving it costs as much as
-    // reading many of its fields.
-    if (!parseThreadmillLine(fields, records.emplace_back())) {
-      records.pop_back();
-    }
+    overflowed =
+        readThreadmillLine(line, separator, false, records, capacity) == LineRead::NoRoom ||
+        overflowed;
   }
   return overflowed;
 }
@@ -229,18 +240,16 @@ bool parseThreadmillLines(std::string_view content, char separator,
 // table. A large catalogue is read in two halves at once, the second into a
 // list of its own that is then moved behind the first.
 bool parseRemainingLines(std::string_view content, char separator, ToolTable& table) {
-  constexpr std::size_t kSplitAboveBytes = 256 << 10;
   const std::size_t capacity = ToolTable::kCapacity;
   const std::size_t middleFeed =
-      content.size() > kSplitAboveBytes ? content.find('\n', content.size() / 2) : content.npos;
+      content.size() > kWorthAThreadBytes ? content.find('\n', content.size() / 2) : content.npos;
   if (middleFeed == content.npos) {
     return parseThreadmillLines(content, separator, table.records, capacity);
   }
   // The second half can hold no more than the room the table has now.
   const std::size_t secondCapacity = capacity - table.records.size();
   std::vector<ToolRecord> secondHalf;
-  // Deferred when no thread can be started: get() then reads it here.
-  std::future<bool> secondOverflowed = std::async(std::launch::async | std::launch::deferred, [&] {
+  std::future<bool> secondOverflowed = startBeside(content.size(), [&] {
     secondHalf.reserve(secondCapacity);
     return parseThreadmillLines(content.substr(middleFeed + 1), separator, secondHalf,
                                 secondCapacity);
@@ -272,18 +281,10 @@ void appendThreadmills(std::string_view content, const FeedSpeedTable& feedSpeed
   std::string_view line;
   bool acceptedOne = false;
   while (!acceptedOne && reader.next(line)) {
-    const CatalogueFields fields(line, reader.separator(), kMaxThreadmillFields);
-    if (fields.separators() < kMinThreadmillSeparators || isHeaderLine(fields)) {
-      continue;
-    }
-    if (table.count() >= ToolTable::kCapacity) {
-      overflowed = overflowed || namesBody(fields);
-      continue;
-    }
-    acceptedOne = parseThreadmillLine(fields, table.records.emplace_back());
-    if (!acceptedOne) {
-      table.records.pop_back();
-    }
+    const LineRead read =
+        readThreadmillLine(line, reader.separator(), true, table.records, ToolTable::kCapacity);
+    overflowed = read == LineRead::NoRoom || overflowed;
+    acceptedOne = read == LineRead::Read;
   }
   if (acceptedOne) {
     overflowed = parseRemainingLines(reader.rest(), reader.separator(), table) || overflowed;
