@@ -17,13 +17,17 @@
 
 #include "app/atomic_file.h"
 
+// Header-only: the hash is compiled in, with no library to ship.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
 namespace fs = std::filesystem;
 
 namespace {
 
 // Changed whenever what a cache file holds changes, so that no program reads
 // a file of another layout.
-constexpr std::string_view kMagic = "VHCATC03";
+constexpr std::string_view kMagic = "VHCATC04";
 constexpr std::size_t kKeptCacheFiles = 4;
 constexpr std::string_view kFilePrefix = "catalogue-";
 // Far above the cache of a full table; a larger file is not one of ours.
@@ -285,8 +289,10 @@ class ReadOnlyMapping {
   std::size_t size_ = 0;
 };
 
+// XXH3: the file contents and the payload are hashed on every start, and it
+// reads them several times faster than std::hash.
 std::uint64_t hashOf(std::string_view bytes) {
-  return std::hash<std::string_view>{}(bytes);
+  return XXH3_64bits(bytes.data(), bytes.size());
 }
 
 fs::path cacheFile(const fs::path& folder, std::uint64_t key) {
