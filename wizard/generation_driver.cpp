@@ -1,6 +1,7 @@
 #include "wizard/generation_driver.h"
 
 #include <cmath>
+#include <future>
 
 #include "app/language.h"
 #include "app/ui_services.h"
@@ -126,9 +127,6 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     }
     cycleTime_ = cycleTimeSeconds(analysis.totalTime);
     plannedPath_ = planned.moves();
-    const std::vector<PictureMove> drawn = pictureMoves(plannedPath_);
-    picture_ = drawToolpath(drawn, threadOutline(job_.parameters));
-    deepestZ_ = ::deepestZ(drawn);
     nciFile.close();
   } catch (const util::Exception&) {
     return fail("Error setting up post processor!");
@@ -136,6 +134,14 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
     return fail("Error setting up post processor!");
   }
 
+  // The picture needs only the planned path, so it is drawn while the post
+  // processor runs.
+  std::future<void> drawing =
+      std::async(std::launch::async | std::launch::deferred, [this] {
+        const std::vector<PictureMove> drawn = pictureMoves(plannedPath_);
+        picture_ = drawToolpath(drawn, threadOutline(job_.parameters));
+        deepestZ_ = ::deepestZ(drawn);
+      });
   PostCommand command;
   command.metricOutput = job_.parameters.metricOutput;
   command.programName = job_.parameters.programName;
@@ -144,6 +150,7 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
   command.nciFile = files_->nciFile;
   command.ncFile = files_->ncFile;
   PostOutcome outcome = steps_.runPost(command);
+  drawing.get();
   if (!outcome.succeeded()) {
     ui_.showError(translateText("Error"), postFailureMessage(outcome));
     return {};

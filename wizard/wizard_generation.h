@@ -4,6 +4,7 @@
 // the command line connect it to the same controller hooks.
 
 #include <filesystem>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ class WizardGeneration {
   ToolPage page_;
   UiServices& ui_;
   WizardGenerationPaths paths_;
+  // The configurations are read from the moment the wizard is assembled, on
+  // a thread of their own: the catalogue is loaded meanwhile, and the two
+  // share nothing.
+  std::future<std::vector<PostConfiguration>> postsBeingRead_;
   std::vector<PostConfiguration> posts_;
   GenerationDriver driver_;
 };
