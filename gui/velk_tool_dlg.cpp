@@ -53,6 +53,7 @@ CVelkToolDlg::CVelkToolDlg(SettingsStore& store, std::filesystem::path programFo
     }
   });
   installWindowHooks();
+  pictures_.decodeTitleAreaAndFirstBannerAhead();
 }
 
 CVelkToolDlg::~CVelkToolDlg() {
@@ -63,6 +64,13 @@ CVelkToolDlg::~CVelkToolDlg() {
 
 void CVelkToolDlg::startUp(const std::vector<std::string>& arguments) {
   wizard_.controller().startUp(arguments, userLocaleName());
+  // The first page is known now; its pictures are decoded while the window
+  // is laid out and shown.
+  const ThreadmillPictures& threadmill = wizard_.toolPage().memory.pictures;
+  const bool threadmillShown = threadmillPageShown();
+  pictures_.decodePagePicturesAhead(wizard_.controller().state().pictureIndex,
+                                    threadmillShown ? threadmill.type_picture : -1,
+                                    threadmillShown ? threadmill.detail_picture : -1);
 }
 
 void CVelkToolDlg::installWindowHooks() {

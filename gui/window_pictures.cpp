@@ -48,6 +48,47 @@ int illustrationResource(int pictureIndex) {
 WindowPictures::WindowPictures(std::filesystem::path programFolder)
     : pictures_(programFolder / "pictures"), bannersFolder_(programFolder / "banners") {}
 
+void WindowPictures::decodeAhead(const std::filesystem::path& file) {
+  if (!decodingAhead_.contains(file)) {
+    decodingAhead_.emplace(file, std::async(std::launch::async | std::launch::deferred,
+                                            [file] { return loadImage(file); }));
+  }
+}
+
+QImage WindowPictures::decoded(const std::filesystem::path& file) const {
+  const auto ahead = decodingAhead_.find(file);
+  if (ahead == decodingAhead_.end()) {
+    return loadImage(file);
+  }
+  QImage image = ahead->second.get();
+  decodingAhead_.erase(ahead);
+  return image;
+}
+
+void WindowPictures::decodeTitleAreaAndFirstBannerAhead() {
+  for (const char* name :
+       {"title_close.png", "title_minimize.png", "product_logo.png", "maker_logo.png"}) {
+    decodeAhead(pictures_ / name);
+  }
+  const std::vector<std::filesystem::path> banners = bannerFiles(bannersFolder_);
+  if (!banners.empty()) {
+    decodeAhead(banners.front());
+  }
+}
+
+void WindowPictures::decodePagePicturesAhead(int pictureIndex, int typePicture,
+                                             int detailPicture) {
+  if (illustrationResource(pictureIndex) >= 0) {
+    decodeAhead(illustrationFile(pictureIndex));
+  }
+  if (typePicture >= 0 && typePicture < kTypePictureCount) {
+    decodeAhead(typePictureFile(typePicture));
+  }
+  if (detailPicture >= 0 && detailPicture < kDetailPictureCount) {
+    decodeAhead(detailPictureFile(detailPicture));
+  }
+}
+
 void WindowPictures::loadIllustrations(QSize square, qreal pixelRatio) {
   illustrationSize_ = square;
   illustrationRatio_ = pixelRatio;
@@ -55,10 +96,10 @@ void WindowPictures::loadIllustrations(QSize square, qreal pixelRatio) {
 }
 
 void WindowPictures::loadTitleArea() {
-  close_ = loadImage(pictures_ / "title_close.png");
-  minimize_ = loadImage(pictures_ / "title_minimize.png");
-  productLogo_ = loadImage(pictures_ / "product_logo.png");
-  makerLogo_ = loadImage(pictures_ / "maker_logo.png");
+  close_ = decoded(pictures_ / "title_close.png");
+  minimize_ = decoded(pictures_ / "title_minimize.png");
+  productLogo_ = decoded(pictures_ / "product_logo.png");
+  makerLogo_ = decoded(pictures_ / "maker_logo.png");
 }
 
 void WindowPictures::loadBannerStrip(QSize area, qreal pixelRatio) {
@@ -79,16 +120,27 @@ const QImage& WindowPictures::cached(std::vector<Cached>& cache, int index,
   }
   Cached& entry = cache[static_cast<std::size_t>(index)];
   if (!entry.loaded) {
-    entry.image = scaledTo(loadImage(file), size, pixelRatio);
+    entry.image = scaledTo(decoded(file), size, pixelRatio);
     entry.loaded = true;
   }
   return entry.image;
 }
 
+std::filesystem::path WindowPictures::illustrationFile(int pictureIndex) const {
+  return pictures_ /
+         ("illustration_" + std::to_string(illustrationResource(pictureIndex)) + ".png");
+}
+
+std::filesystem::path WindowPictures::typePictureFile(int index) const {
+  return pictures_ / ("type_" + std::to_string(kFirstTypeResource + index) + ".png");
+}
+
+std::filesystem::path WindowPictures::detailPictureFile(int index) const {
+  return pictures_ / ("detail_" + std::to_string(kFirstDetailResource + index) + ".png");
+}
+
 const QImage& WindowPictures::illustration(int pictureIndex) const {
-  const std::string name =
-      "illustration_" + std::to_string(illustrationResource(pictureIndex)) + ".png";
-  return cached(illustrations_, pictureIndex, pictures_ / name, illustrationSize_,
+  return cached(illustrations_, pictureIndex, illustrationFile(pictureIndex), illustrationSize_,
                 illustrationRatio_);
 }
 
@@ -101,13 +153,11 @@ const QImage& WindowPictures::banner(int index) const {
 }
 
 const QImage& WindowPictures::typePicture(int index) const {
-  const std::string name = "type_" + std::to_string(kFirstTypeResource + index) + ".png";
-  return cached(types_, index, pictures_ / name, halfOf(bannerSize_), bannerRatio_);
+  return cached(types_, index, typePictureFile(index), halfOf(bannerSize_), bannerRatio_);
 }
 
 const QImage& WindowPictures::detailPicture(int index) const {
-  const std::string name = "detail_" + std::to_string(kFirstDetailResource + index) + ".png";
-  return cached(details_, index, pictures_ / name, halfOf(bannerSize_), bannerRatio_);
+  return cached(details_, index, detailPictureFile(index), halfOf(bannerSize_), bannerRatio_);
 }
 
 QIcon WindowPictures::programIcon() const {

@@ -2,12 +2,16 @@
 // The pictures the window draws, loaded from the program folder's "pictures"
 // and "banners" folders and scaled once to the places they fill. The many
 // illustrations, banners and threadmill pictures are decoded when first
-// shown, so that the window's start waits only for those it shows at once.
+// shown, so that the window's start waits only for those it shows at once;
+// those few are decoded ahead, on threads of their own, while the window is
+// built.
 
 #include <QIcon>
 #include <QImage>
 #include <QSize>
 #include <filesystem>
+#include <future>
+#include <map>
 #include <vector>
 
 inline constexpr int kIllustrationCount = 42;
@@ -20,6 +24,13 @@ int illustrationResource(int pictureIndex);
 class WindowPictures {
  public:
   explicit WindowPictures(std::filesystem::path programFolder);
+
+  // Starts decoding the title area's pictures and the first banner, which
+  // every first paint shows.
+  void decodeTitleAreaAndFirstBannerAhead();
+  // Starts decoding the illustration and, when given, the threadmill
+  // pictures a page shows.
+  void decodePagePicturesAhead(int pictureIndex, int typePicture, int detailPicture);
 
   // The illustrations fill the picture square, at the screen's pixel ratio.
   void loadIllustrations(QSize square, qreal pixelRatio);
@@ -51,6 +62,12 @@ class WindowPictures {
   };
   const QImage& cached(std::vector<Cached>& cache, int index, const std::filesystem::path& file,
                        QSize size, qreal pixelRatio) const;
+  void decodeAhead(const std::filesystem::path& file);
+  // The file's picture, from its decoding ahead when one was started.
+  QImage decoded(const std::filesystem::path& file) const;
+  std::filesystem::path illustrationFile(int pictureIndex) const;
+  std::filesystem::path typePictureFile(int index) const;
+  std::filesystem::path detailPictureFile(int index) const;
 
   std::filesystem::path pictures_;
   std::filesystem::path bannersFolder_;
@@ -59,6 +76,7 @@ class WindowPictures {
   QSize bannerSize_;
   qreal bannerRatio_ = 1;
   std::vector<std::filesystem::path> bannerFiles_;
+  mutable std::map<std::filesystem::path, std::future<QImage>> decodingAhead_;
   mutable std::vector<Cached> illustrations_;
   mutable std::vector<Cached> banners_;
   mutable std::vector<Cached> types_;
