@@ -16,10 +16,7 @@
 #include <system_error>
 
 #include "app/atomic_file.h"
-
-// Header-only: the hash is compiled in, with no library to ship.
-#define XXH_INLINE_ALL
-#include <xxhash.h>
+#include "catalogue/content_hash.h"
 
 namespace fs = std::filesystem;
 
@@ -289,12 +286,6 @@ class ReadOnlyMapping {
   std::size_t size_ = 0;
 };
 
-// XXH3: the file contents and the payload are hashed on every start, and it
-// reads them several times faster than std::hash.
-std::uint64_t hashOf(std::string_view bytes) {
-  return XXH3_64bits(bytes.data(), bytes.size());
-}
-
 fs::path cacheFile(const fs::path& folder, std::uint64_t key) {
   char name[32];
   std::snprintf(name, sizeof name, "%016llx.cache", static_cast<unsigned long long>(key));
@@ -339,7 +330,7 @@ fs::path catalogueCacheFolder() {
   return base / "Norvane" / "Velk Helicor";
 }
 
-std::optional<std::uint64_t> catalogueCacheKey(const std::vector<std::string_view>& contents) {
+std::optional<std::uint64_t> catalogueCacheKey(const std::vector<ContentDigest>& files) {
   struct stat program {};
   if (::stat("/proc/self/exe", &program) != 0) {
     return std::nullopt;
@@ -348,12 +339,12 @@ std::optional<std::uint64_t> catalogueCacheKey(const std::vector<std::string_vie
   key(static_cast<std::uint64_t>(program.st_size));
   key(static_cast<std::uint64_t>(program.st_mtim.tv_sec));
   key(static_cast<std::uint64_t>(program.st_mtim.tv_nsec));
-  key.count(contents.size());
-  for (const std::string_view content : contents) {
-    key.count(content.size());
-    key(hashOf(content));
+  key.count(files.size());
+  for (const ContentDigest& file : files) {
+    key(file.size);
+    key(file.hash);
   }
-  return hashOf(key.bytes());
+  return contentHash(key.bytes());
 }
 
 bool readCatalogueCache(const fs::path& folder, std::uint64_t key, Catalogue& catalogue,
@@ -377,7 +368,7 @@ bool readCatalogueCache(const fs::path& folder, std::uint64_t key, Catalogue& ca
   const std::string_view payload = content.substr(kHeaderBytes);
   // A file cut short or changed on the disk never passes for a catalogue.
   if (!header.readWhole() || storedKey != key || payloadSize != payload.size() ||
-      payloadHash != hashOf(payload)) {
+      payloadHash != contentHash(payload)) {
     return false;
   }
   return readPayload(payload, catalogue, messages);
@@ -394,7 +385,7 @@ void writeCatalogueCache(const fs::path& folder, std::uint64_t key, const Catalo
   Writer header;
   header(static_cast<std::uint64_t>(key));
   header(static_cast<std::uint64_t>(payload.size()));
-  header(hashOf(payload));
+  header(contentHash(payload));
   const std::string bytes = std::string(kMagic) + header.bytes() + payload;
   if (auto replacement = PendingFileReplacement::write(cacheFile(folder, key), bytes)) {
     replacement->rename();

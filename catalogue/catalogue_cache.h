@@ -9,10 +9,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "catalogue/catalogue_messages.h"
+#include "catalogue/content_hash.h"
 #include "catalogue/tool_record.h"
 
 // "Norvane/Velk Helicor" in $XDG_CACHE_HOME, else in ~/.cache; empty when
@@ -20,9 +20,9 @@
 std::filesystem::path catalogueCacheFolder();
 
 // What a parse depends on: the program that parsed (the running executable's
-// size and time) and the text of each file parsed, in order; nothing when
-// the program cannot be identified.
-std::optional<std::uint64_t> catalogueCacheKey(const std::vector<std::string_view>& contents);
+// size and time) and the text of each file parsed, in order, by its digest;
+// nothing when the program cannot be identified.
+std::optional<std::uint64_t> catalogueCacheKey(const std::vector<ContentDigest>& files);
 
 // The catalogue and the messages of its parse stored under the key in the
 // folder; false, with both left as they were, when there is none or it does

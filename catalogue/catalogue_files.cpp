@@ -3,8 +3,6 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <fstream>
@@ -69,33 +67,6 @@ int createFileBeside(const fs::path& target, fs::path& created) {
   return -1;
 }
 
-// Whether the file holds the scrambled form of the plain content. It is read
-// and unscrambled in pieces, so no copy of the whole is made; a file of
-// another size is not read at all.
-bool holdsScrambledCopyOf(const fs::path& file, std::string_view plainContent) {
-  std::error_code error;
-  const std::uintmax_t size = fs::file_size(file, error);
-  if (error || size != plainContent.size()) {
-    return false;
-  }
-  std::ifstream in(file, std::ios::binary);
-  ByteScrambler unscrambler;
-  std::array<char, 1 << 16> piece;
-  while (!plainContent.empty()) {
-    const std::size_t length = std::min(piece.size(), plainContent.size());
-    in.read(piece.data(), static_cast<std::streamsize>(length));
-    if (in.gcount() != static_cast<std::streamsize>(length)) {
-      return false;
-    }
-    unscrambler.scramble(piece.data(), length);
-    if (plainContent.substr(0, length) != std::string_view(piece.data(), length)) {
-      return false;
-    }
-    plainContent.remove_prefix(length);
-  }
-  return true;
-}
-
 }  // namespace
 
 CatalogueFileContent readCatalogueFile(const fs::path& folder, std::string_view baseName) {
@@ -119,14 +90,42 @@ CatalogueFileContent readCatalogueFile(const fs::path& folder, std::string_view 
   return file;
 }
 
+CatalogueFileDigest digestCatalogueFile(const fs::path& folder, std::string_view baseName) {
+  CatalogueFileDigest file;
+  const fs::path plain = fileOf(folder, baseName, ".csv");
+  const fs::path scrambled = fileOf(folder, baseName, ".dat");
+  // The form readCatalogueFile reads: the plain one whenever it opens.
+  if (::access(plain.c_str(), R_OK) == 0) {
+    file.plain = true;
+  } else if (::access(scrambled.c_str(), R_OK) != 0) {
+    return file;
+  }
+  const auto digest = digestOfFile(file.plain ? plain : scrambled, !file.plain,
+                                   static_cast<std::uint64_t>(kMaxCatalogueFileBytes));
+  file.status = digest ? CatalogueFileStatus::Read : CatalogueFileStatus::ReadError;
+  file.digest = digest.value_or(ContentDigest{});
+  return file;
+}
+
+bool holdsScrambledCopy(const fs::path& folder, std::string_view baseName,
+                        const ContentDigest& plain) {
+  // A copy of another size is not read at all.
+  std::error_code error;
+  const fs::path copy = fileOf(folder, baseName, ".dat");
+  if (fs::file_size(copy, error) != plain.size || error) {
+    return false;
+  }
+  return digestOfFile(copy, true, plain.size) == plain;
+}
+
 void writeScrambledCopy(const fs::path& folder, std::string_view baseName,
                         std::string_view plainContent) {
-  const fs::path target = fileOf(folder, baseName, ".dat");
   // An unchanged copy is left alone: no write on every start, and nothing at
   // all is written into an installed program folder whose copy is current.
-  if (holdsScrambledCopyOf(target, plainContent)) {
+  if (holdsScrambledCopy(folder, baseName, digestOf(plainContent))) {
     return;
   }
+  const fs::path target = fileOf(folder, baseName, ".dat");
   std::string scrambled(plainContent);
   ScrambleBytes(scrambled.data(), scrambled.size());
 

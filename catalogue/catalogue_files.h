@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "catalogue/content_hash.h"
+
 enum class CatalogueFileStatus {
   Missing,    // neither form opens
   ReadError,  // a form opened but could not be read whole
@@ -22,6 +24,22 @@ struct CatalogueFileContent {
 // form does not open.
 CatalogueFileContent readCatalogueFile(const std::filesystem::path& folder,
                                        std::string_view baseName);
+
+// What readCatalogueFile would read, known by its digest: the file is read in
+// pieces, so that a start that finds its catalogue in the cache keeps no copy
+// of it.
+struct CatalogueFileDigest {
+  CatalogueFileStatus status = CatalogueFileStatus::Missing;
+  bool plain = false;
+  ContentDigest digest;  // of the plain bytes
+};
+CatalogueFileDigest digestCatalogueFile(const std::filesystem::path& folder,
+                                        std::string_view baseName);
+
+// Whether "<baseName>.dat" in the folder holds the scrambled form of the plain
+// bytes of this digest.
+bool holdsScrambledCopy(const std::filesystem::path& folder, std::string_view baseName,
+                        const ContentDigest& plain);
 
 // Writes the scrambled form of the plain content to "<baseName>.dat" unless
 // that file already holds it. The old copy is replaced only once the new one

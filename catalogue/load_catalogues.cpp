@@ -19,34 +19,39 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A catalogue file where loading found it, known by its digest; its text is
+// read only when the cache does not hold its parse.
 struct FoundFile {
-  CatalogueFileContent file;
-  bool shipped = false;  // read from the shipped folder
+  CatalogueFileDigest file;
+  fs::path folder;
+  bool shipped = false;  // found in the shipped folder
 };
 
-// Reads one file, the user's before the shipped one. A user's file that
-// exists but cannot be read is not passed over, so the user learns why the
-// shipped one is not replaced.
+// The user's file before the shipped one. A user's file that exists but
+// cannot be read is not passed over, so the user learns why the shipped one
+// is not replaced.
 FoundFile findFile(const CatalogueFolders& folders, std::string_view baseName) {
   FoundFile found;
   if (!folders.user.empty()) {
-    found.file = readCatalogueFile(folders.user, baseName);
+    found.file = digestCatalogueFile(folders.user, baseName);
+    found.folder = folders.user;
   }
   if (found.file.status == CatalogueFileStatus::Missing) {
-    found.file = readCatalogueFile(folders.shipped, baseName);
+    found.file = digestCatalogueFile(folders.shipped, baseName);
+    found.folder = folders.shipped;
     found.shipped = true;
   }
   return found;
 }
 
-bool isRead(const FoundFile& found) {
-  return found.file.status == CatalogueFileStatus::Read;
+bool isRead(const CatalogueFileDigest& file) {
+  return file.status == CatalogueFileStatus::Read;
 }
 
 // False, with the message for it added, when the file was not read.
-bool readOrReport(const FoundFile& found, std::string_view baseName, bool reportMissing,
+bool readOrReport(const CatalogueFileContent& file, std::string_view baseName, bool reportMissing,
                   CatalogueMessages& messages) {
-  switch (found.file.status) {
+  switch (file.status) {
     case CatalogueFileStatus::Missing:
       if (reportMissing) {
         messages.push_back({"%1 file not found!", {std::string(baseName) + ".dat"}});
@@ -63,59 +68,78 @@ bool readOrReport(const FoundFile& found, std::string_view baseName, bool report
 
 // Only the shipped folder keeps a scrambled copy: one written into the user's
 // folder would outlive the plain file there and go on replacing the shipped
-// file after the user removed theirs.
+// file after the user removed theirs. The plain file is read only when the
+// copy no longer holds it.
 void keepScrambledCopy(const CatalogueFolders& folders, std::string_view baseName,
                        const FoundFile& found) {
-  if (found.shipped && found.file.plain && isRead(found)) {
-    writeScrambledCopy(folders.shipped, baseName, found.file.content);
+  if (!found.shipped || !found.file.plain || !isRead(found.file) ||
+      holdsScrambledCopy(folders.shipped, baseName, found.file.digest)) {
+    return;
+  }
+  const CatalogueFileContent plain = readCatalogueFile(folders.shipped, baseName);
+  if (plain.plain && plain.status == CatalogueFileStatus::Read) {
+    writeScrambledCopy(folders.shipped, baseName, plain.content);
   }
 }
 
 // The check of a scrambled copy reads and unscrambles as many bytes as are
-// parsed, so for a large catalogue it runs beside the parsing.
+// parsed, so for a large catalogue it runs beside the loading.
 std::future<void> keepScrambledCopyBeside(const CatalogueFolders& folders,
                                           std::string_view baseName, const FoundFile& found) {
-  return startBeside(found.file.content.size(),
+  return startBeside(found.file.digest.size,
                      [&folders, baseName, &found] { keepScrambledCopy(folders, baseName, found); });
 }
 
-// Parses the files read, in order, stopping where a file the catalogue
-// needs is missing or unreadable.
-void parseCatalogue(const FoundFile& feedSpeed, const FoundFile& tools, const FoundFile& custom,
-                    Catalogue& catalogue, CatalogueMessages& messages) {
-  if (!readOrReport(feedSpeed, "VelkFeedSpeed", true, messages)) {
+// The texts of the files found, read for parsing.
+struct CatalogueTexts {
+  CatalogueFileContent feedSpeed;
+  CatalogueFileContent tools;
+  CatalogueFileContent custom;
+};
+
+// Parses the texts, in order, stopping where a file the catalogue needs is
+// missing or unreadable.
+void parseCatalogue(const CatalogueTexts& texts, Catalogue& catalogue,
+                    CatalogueMessages& messages) {
+  if (!readOrReport(texts.feedSpeed, "VelkFeedSpeed", true, messages)) {
     return;
   }
-  catalogue.feed_speed = parseFeedSpeedTable(feedSpeed.file.content, messages);
-  if (!readOrReport(tools, "VelkTools", true, messages)) {
+  catalogue.feed_speed = parseFeedSpeedTable(texts.feedSpeed.content, messages);
+  if (!readOrReport(texts.tools, "VelkTools", true, messages)) {
     return;
   }
   ThreadmillLoadState state;
-  appendThreadmills(tools.file.content, catalogue.feed_speed, catalogue.tools, state, messages);
+  appendThreadmills(texts.tools.content, catalogue.feed_speed, catalogue.tools, state, messages);
   // The custom file is optional; when it cannot be read, the tool maker's
   // threadmills are still worth having.
-  if (readOrReport(custom, "CustomTools", false, messages)) {
-    appendThreadmills(custom.file.content, catalogue.feed_speed, catalogue.tools, state, messages);
+  if (readOrReport(texts.custom, "CustomTools", false, messages)) {
+    appendThreadmills(texts.custom.content, catalogue.feed_speed, catalogue.tools, state, messages);
   }
   sortThreadmills(catalogue.tools);
   shareGaugeFinishDiameters(catalogue.tools);
   catalogue.custom_pitches = collectCustomPitches(catalogue.tools);
 }
 
+CatalogueFileDigest digestOfText(const CatalogueFileContent& text) {
+  return {text.status, text.plain, digestOf(text.content)};
+}
+
 // The key a parse of these files is cached under; nothing when the files
 // do not all read (their messages then come from the parse) or the program
 // keeps no cache.
-std::optional<std::uint64_t> cacheKeyOf(const CatalogueFolders& folders, const FoundFile& feedSpeed,
-                                        const FoundFile& tools, const FoundFile& custom) {
+std::optional<std::uint64_t> cacheKeyOf(const CatalogueFolders& folders,
+                                        const CatalogueFileDigest& feedSpeed,
+                                        const CatalogueFileDigest& tools,
+                                        const CatalogueFileDigest& custom) {
   if (folders.cache.empty() || !isRead(feedSpeed) || !isRead(tools) ||
-      custom.file.status == CatalogueFileStatus::ReadError) {
+      custom.status == CatalogueFileStatus::ReadError) {
     return std::nullopt;
   }
-  std::vector<std::string_view> contents{feedSpeed.file.content, tools.file.content};
+  std::vector<ContentDigest> files{feedSpeed.digest, tools.digest};
   if (isRead(custom)) {
-    contents.push_back(custom.file.content);
+    files.push_back(custom.digest);
   }
-  return catalogueCacheKey(contents);
+  return catalogueCacheKey(files);
 }
 
 }  // namespace
@@ -128,19 +152,26 @@ CatalogueMessages loadCatalogue(const CatalogueFolders& folders, Catalogue& cata
   const FoundFile custom = findFile(folders, "CustomTools");
   // The scrambled copies of the files loading gets to are kept in step.
   std::future<void> toolsCopy;
-  if (isRead(feedSpeed)) {
+  if (isRead(feedSpeed.file)) {
     keepScrambledCopy(folders, "VelkFeedSpeed", feedSpeed);
     toolsCopy = keepScrambledCopyBeside(folders, "VelkTools", tools);
-    if (isRead(tools)) {
+    if (isRead(tools.file)) {
       keepScrambledCopy(folders, "CustomTools", custom);
     }
   }
 
-  const std::optional<std::uint64_t> key = cacheKeyOf(folders, feedSpeed, tools, custom);
+  const std::optional<std::uint64_t> key =
+      cacheKeyOf(folders, feedSpeed.file, tools.file, custom.file);
   if (!key || !readCatalogueCache(folders.cache, *key, catalogue, messages)) {
-    parseCatalogue(feedSpeed, tools, custom, catalogue, messages);
-    if (key) {
-      writeCatalogueCache(folders.cache, *key, catalogue, messages);
+    const CatalogueTexts texts{readCatalogueFile(feedSpeed.folder, "VelkFeedSpeed"),
+                               readCatalogueFile(tools.folder, "VelkTools"),
+                               readCatalogueFile(custom.folder, "CustomTools")};
+    parseCatalogue(texts, catalogue, messages);
+    // Stored under the key of the texts parsed, which differ from the ones
+    // looked up only when a file changed in between.
+    if (const auto parsedKey = cacheKeyOf(folders, digestOfText(texts.feedSpeed),
+                                          digestOfText(texts.tools), digestOfText(texts.custom))) {
+      writeCatalogueCache(folders.cache, *parsedKey, catalogue, messages);
     }
   }
   if (toolsCopy.valid()) {

@@ -97,9 +97,9 @@ TEST_F(CatalogueCache, ALoadUsesTheCacheOfItsOwnFilesOnly) {
   Catalogue marker;
   marker.tools.records.push_back(ToolRecord::makeTemplate());
   marker.tools.records.back().edp_number = "FROM-THE-CACHE";
-  const auto key =
-      catalogueCacheKey({files_.read("VelkFeedSpeed.csv"), files_.read("VelkTools.csv"),
-                         files_.read("CustomTools.csv")});
+  const auto key = catalogueCacheKey({digestOf(files_.read("VelkFeedSpeed.csv")),
+                                      digestOf(files_.read("VelkTools.csv")),
+                                      digestOf(files_.read("CustomTools.csv"))});
   ASSERT_TRUE(key.has_value());
   writeCatalogueCache(cache_.path(), *key, marker, {});
   Catalogue loaded;

@@ -6,9 +6,11 @@
 #include <atomic>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "catalogue/scramble_bytes.h"
@@ -137,6 +139,57 @@ TEST(ScrambledCopy, AFailedRenameRemovesTheNewCopy) {
   writeScrambledCopy(folder.path(), "VelkTools", catalogueText('B', 2000));
   EXPECT_EQ(folder.read("VelkTools.dat/keep"), "kept");
   EXPECT_EQ(entriesIn(folder.path()), 1u);
+}
+
+// The digest stands for what a read gives, in every form the file can take.
+TEST(CatalogueFileDigest, IsOfWhatAReadGives) {
+  const std::string large = catalogueText('A', 200000);  // several reading pieces
+  const std::vector<std::pair<const char*, std::function<void(const TemporaryFolder&)>>> forms{
+      {"plain", [&](const TemporaryFolder& f) { f.write("VelkTools.csv", large); }},
+      {"scrambled only",
+       [&](const TemporaryFolder& f) { f.write("VelkTools.dat", scrambled(large)); }},
+      {"plain before an older scrambled copy",
+       [&](const TemporaryFolder& f) {
+         f.write("VelkTools.csv", large);
+         f.write("VelkTools.dat", scrambled("old"));
+       }},
+      {"empty", [](const TemporaryFolder& f) { f.write("VelkTools.csv", ""); }},
+      {"missing", [](const TemporaryFolder&) {}},
+      {"a folder in its place",
+       [](const TemporaryFolder& f) {
+         std::filesystem::create_directory(f.path() / "VelkTools.csv");
+       }},
+  };
+  for (const auto& [what, make] : forms) {
+    SCOPED_TRACE(what);
+    TemporaryFolder folder;
+    make(folder);
+    const CatalogueFileContent read = readCatalogueFile(folder.path(), "VelkTools");
+    const CatalogueFileDigest digest = digestCatalogueFile(folder.path(), "VelkTools");
+    EXPECT_EQ(digest.status, read.status);
+    EXPECT_EQ(digest.plain, read.plain);
+    if (read.status == CatalogueFileStatus::Read) {
+      EXPECT_EQ(digest.digest, digestOf(read.content));
+    }
+  }
+}
+
+TEST(ScrambledCopy, HoldsOnlyTheScrambledFormOfItsPlainDigest) {
+  TemporaryFolder folder;
+  std::string content = catalogueText('A', 150000);
+  folder.write("VelkTools.dat", scrambled(content));
+  EXPECT_TRUE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(content)));
+  const std::string plainCopy = content;
+  content[140000] = content[140000] == '1' ? '2' : '1';
+  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(content)))
+      << "a byte changed far into the file";
+  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy + "x")))
+      << "another length";
+  folder.write("VelkTools.dat", plainCopy);
+  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy)))
+      << "the plain bytes under the scrambled name";
+  std::filesystem::remove(folder.path() / "VelkTools.dat");
+  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy)));
 }
 
 }  // namespace
