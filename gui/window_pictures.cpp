@@ -76,8 +76,7 @@ void WindowPictures::decodeTitleAreaAndFirstBannerAhead() {
   }
 }
 
-void WindowPictures::decodePagePicturesAhead(int pictureIndex, int typePicture,
-                                             int detailPicture) {
+void WindowPictures::decodePagePicturesAhead(int pictureIndex, int typePicture, int detailPicture) {
   if (illustrationResource(pictureIndex) >= 0) {
     decodeAhead(illustrationFile(pictureIndex));
   }

@@ -136,12 +136,11 @@ GenerationResult GenerationDriver::generate(bool showThreadInfo) {
 
   // The picture needs only the planned path, so it is drawn while the post
   // processor runs.
-  std::future<void> drawing =
-      std::async(std::launch::async | std::launch::deferred, [this] {
-        const std::vector<PictureMove> drawn = pictureMoves(plannedPath_);
-        picture_ = drawToolpath(drawn, threadOutline(job_.parameters));
-        deepestZ_ = ::deepestZ(drawn);
-      });
+  std::future<void> drawing = std::async(std::launch::async | std::launch::deferred, [this] {
+    const std::vector<PictureMove> drawn = pictureMoves(plannedPath_);
+    picture_ = drawToolpath(drawn, threadOutline(job_.parameters));
+    deepestZ_ = ::deepestZ(drawn);
+  });
   PostCommand command;
   command.metricOutput = job_.parameters.metricOutput;
   command.programName = job_.parameters.programName;

@@ -75,8 +75,8 @@ WizardGeneration::WizardGeneration(const ToolPage& page, UiServices& ui,
     : page_(page),
       ui_(ui),
       paths_(std::move(paths)),
-      postsBeingRead_(std::async(std::launch::async | std::launch::deferred,
-                                 listPostConfigurations, paths_.postFolder)),
+      postsBeingRead_(std::async(std::launch::async | std::launch::deferred, listPostConfigurations,
+                                 paths_.postFolder)),
       driver_(ui, generationSteps(), paths_.temporaryRoot) {}
 
 GenerationSteps WizardGeneration::generationSteps() {
@@ -121,8 +121,8 @@ void WizardGeneration::installHooks(WizardHooks& hooks) {
 void WizardGeneration::fillCncTypes() {
   // The first list comes from the reading begun at assembly; a later call
   // reads the folder again.
-  posts_ = postsBeingRead_.valid() ? postsBeingRead_.get()
-                                   : listPostConfigurations(paths_.postFolder);
+  posts_ =
+      postsBeingRead_.valid() ? postsBeingRead_.get() : listPostConfigurations(paths_.postFolder);
   page_.thread.form.clearEntries(ctl::kCncType);
   for (std::size_t i = 0; i < posts_.size(); ++i) {
     page_.thread.form.addEntry(ctl::kCncType, posts_[i].description, static_cast<std::int64_t>(i));
