@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "catalogue/scramble_bytes.h"
+#include "util/owned_descriptor.h"
 
 // Header-only: the hash is compiled in, with no library to ship.
 #define XXH_INLINE_ALL
@@ -18,24 +19,6 @@ namespace {
 
 struct HashStateRelease {
   void operator()(XXH3_state_t* state) const { XXH3_freeState(state); }
-};
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(const std::filesystem::path& file)
-      : fd_(::open(file.c_str(), O_RDONLY | O_CLOEXEC)) {}
-  ~FileDescriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-  int get() const { return fd_; }
-
- private:
-  int fd_;
 };
 
 }  // namespace
@@ -50,7 +33,7 @@ ContentDigest digestOf(std::string_view bytes) {
 
 std::optional<ContentDigest> digestOfFile(const std::filesystem::path& file, bool unscramble,
                                           std::uint64_t mostBytes) {
-  const FileDescriptor fd(file);
+  const util::OwnedDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   struct stat status {};
   if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode)) {
     return std::nullopt;

@@ -8,28 +8,12 @@
 #include <cstring>
 
 #include "post/post_error.h"
+#include "util/owned_descriptor.h"
 
 namespace post {
 namespace {
 
-// Closes the descriptor when the reading is over, however it ends.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) {
-      ::close(fd_);
-    }
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-
- private:
-  int fd_;
-};
-
-std::string readOpenedFile(const Descriptor& file, const std::string& shownName,
+std::string readOpenedFile(const util::OwnedDescriptor& file, const std::string& shownName,
                            const std::string& what) {
   struct stat status {};
   if (::fstat(file.get(), &status) != 0) {
@@ -68,7 +52,7 @@ std::string readOpenedFile(const Descriptor& file, const std::string& shownName,
 }  // namespace
 
 std::string readConfigurationFile(const std::string& path) {
-  const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const util::OwnedDescriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
     throw PostError("cannot open the configuration " + path + ": " + std::strerror(errno));
   }
@@ -78,12 +62,13 @@ std::string readConfigurationFile(const std::string& path) {
 std::string readLibraryFile(const std::filesystem::path& folder, const std::string& name) {
   const std::string what = "configuration library";
   const std::string folderText = folder.empty() ? "." : folder.string();
-  const Descriptor directory(::open(folderText.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const util::OwnedDescriptor directory(
+      ::open(folderText.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.get() < 0) {
     throw PostError("cannot open the folder of the configuration " + folderText + ": " +
                     std::strerror(errno));
   }
-  const Descriptor file(
+  const util::OwnedDescriptor file(
       ::openat(directory.get(), name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
   if (file.get() < 0) {
     if (errno == ELOOP) {
