@@ -14,6 +14,9 @@ std::string withoutQuotes(std::string_view value) {
 std::vector<std::string> postArguments(const PostCommand& command) {
   return {
       "--noeditor",
+      // The program goes to a temporary file that is read at once; the
+      // program the user keeps is written to disk when it is saved.
+      "--no-sync",
       "--property",
       "unit",
       command.metricOutput ? "1" : "0",

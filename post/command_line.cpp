@@ -83,6 +83,10 @@ PostRequest parseCommandLine(const std::vector<std::string>& arguments) {
     if (argument == "--noeditor") {
       continue;
     }
+    if (argument == "--no-sync") {
+      request.syncOutput = false;
+      continue;
+    }
     if (argument == "--property") {
       if (i + 2 >= arguments.size()) {
         throw PostError("--property needs a name and a value");
@@ -123,7 +127,8 @@ PostRequest parseCommandLine(const std::vector<std::string>& arguments) {
 }
 
 const char* usageText() {
-  return "usage: post [--noeditor] [--property unit 0|1] [--property programName NAME]\n"
+  return "usage: post [--noeditor] [--no-sync] [--property unit 0|1] [--property programName "
+         "NAME]\n"
          "            [--property programComment TEXT] CONFIGURATION NCI OUTPUT\n";
 }
 

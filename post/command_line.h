@@ -6,10 +6,13 @@
 namespace post {
 
 // What the wizard asks of one run, as it arrives on the command line:
-//   post [--noeditor] [--property unit 0|1] [--property programName NAME]
+//   post [--noeditor] [--no-sync] [--property unit 0|1] [--property programName NAME]
 //        [--property programComment TEXT] CONFIGURATION NCI OUTPUT
 struct PostRequest {
   bool metric = true;
+  // The output is replaced only once it is on disk, unless the caller says
+  // it reads the file at once and keeps nothing of it (--no-sync).
+  bool syncOutput = true;
   std::string programName;
   std::string programComment;
   std::string configurationPath;

@@ -21,14 +21,14 @@ std::string temporaryPathFor(const std::string& path) {
   return path + ".part" + std::to_string(::getpid());
 }
 
-void writeFileAtomically(const std::string& path, const std::string& text) {
+void writeFileAtomically(const std::string& path, const std::string& text, bool syncToDisk) {
   const std::string temporary = temporaryPathFor(path);
   std::FILE* file = std::fopen(temporary.c_str(), "wb");
   if (file == nullptr) {
     throw PostError("cannot create " + temporary + ": " + std::strerror(errno));
   }
   const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  const bool flushed = std::fflush(file) == 0 && ::fsync(::fileno(file)) == 0;
+  const bool flushed = std::fflush(file) == 0 && (!syncToDisk || ::fsync(::fileno(file)) == 0);
   const bool closed = std::fclose(file) == 0;
   if (!written || !flushed || !closed) {
     const std::string reason = std::strerror(errno);

@@ -51,7 +51,7 @@ int runPost(const std::vector<std::string>& arguments, std::string& errorText) {
     const std::string program =
         postProgram(request.configurationPath, request.nciPath, request.metric, request.programName,
                     request.programComment);
-    writeFileAtomically(request.outputPath, program);
+    writeFileAtomically(request.outputPath, program, request.syncOutput);
     writeLog(request.outputPath, "posted with " + request.configurationPath);
     return kExitSuccess;
   } catch (const PostError& error) {

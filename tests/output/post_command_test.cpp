@@ -17,6 +17,7 @@ PostCommand sampleCommand() {
 TEST(PostCommand, CarriesTheUnitNamesAndPathsInTheirPlaces) {
   const std::vector<std::string> expected = {
       "--noeditor",
+      "--no-sync",
       "--property",
       "unit",
       "1",
@@ -36,7 +37,7 @@ TEST(PostCommand, CarriesTheUnitNamesAndPathsInTheirPlaces) {
 TEST(PostCommand, InchOutputAsksForUnitZero) {
   PostCommand command = sampleCommand();
   command.metricOutput = false;
-  EXPECT_EQ(postArguments(command)[3], "0");
+  EXPECT_EQ(postArguments(command)[4], "0");
 }
 
 struct QuotedValueCase {
@@ -55,10 +56,10 @@ TEST_P(PostCommandQuoting, ValueStaysOneArgumentInsideItsQuotes) {
   command.programName = GetParam().typed;
   command.programComment = GetParam().typed;
   const auto arguments = postArguments(command);
-  ASSERT_EQ(arguments.size(), 13u);
-  EXPECT_EQ(arguments[6], GetParam().arrives);
-  EXPECT_EQ(arguments[9], GetParam().arrives);
-  EXPECT_EQ(arguments[10], "/opt/vh/Post/fanuc.cps");
+  ASSERT_EQ(arguments.size(), 14u);
+  EXPECT_EQ(arguments[7], GetParam().arrives);
+  EXPECT_EQ(arguments[10], GetParam().arrives);
+  EXPECT_EQ(arguments[11], "/opt/vh/Post/fanuc.cps");
 }
 
 INSTANTIATE_TEST_SUITE_P(

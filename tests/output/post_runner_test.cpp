@@ -41,7 +41,7 @@ TEST_F(PostRunner, PassesEachArgumentAndCleansTheProgram) {
 
   ASSERT_TRUE(outcome.succeeded());
   const std::string expected =
-      "[--noeditor]\n[--property]\n[unit]\n[1]\n"
+      "[--noeditor]\n[--no-sync]\n[--property]\n[unit]\n[1]\n"
       "[--property]\n[programName]\n['1001']\n"
       "[--property]\n[programComment]\n['M10 x 1.5 fine']\n[" +
       command_.configurationFile.string() + "]\n[" + command_.nciFile.string() + "]\n[" +

@@ -18,6 +18,18 @@ TEST(CommandLine, ReadsTheWizardsCall) {
   EXPECT_EQ(request.configurationPath, "Post/fanuc.cps");
   EXPECT_EQ(request.nciPath, "job.cnc");
   EXPECT_EQ(request.outputPath, "job.nc");
+  EXPECT_TRUE(request.syncOutput);
+}
+
+TEST(CommandLine, NoSyncWhereverItStands) {
+  for (const Arguments& arguments :
+       {Arguments{"--no-sync", "a.cps", "b.cnc", "c.nc"},
+        Arguments{"--noeditor", "--property", "unit", "1", "--no-sync", "a.cps", "b.cnc", "c.nc"},
+        Arguments{"a.cps", "b.cnc", "c.nc", "--no-sync"}}) {
+    const post::PostRequest request = post::parseCommandLine(arguments);
+    EXPECT_FALSE(request.syncOutput);
+    EXPECT_EQ(request.outputPath, "c.nc");
+  }
 }
 
 TEST(CommandLine, JoinsQuotedValuesSplitAtBlanks) {

@@ -40,6 +40,22 @@ TEST_F(PostProgramTest, WritesTheProgramAndSucceeds) {
   EXPECT_TRUE(result.output.ends_with("M30\n%\n")) << result.output;
 }
 
+TEST_F(PostProgramTest, NoSyncWritesTheSameProgramAndLeavesNoTemporaryFile) {
+  const std::filesystem::path nci = goodNci();
+  const std::string synced = post(nci).output;
+  std::filesystem::remove(output);
+  const PostResult unsynced = runPostProgram(
+      {"--noeditor", "--no-sync", "--property", "unit", "1", "--property", "programName", "'1001'",
+       "--property", "programComment", "'M20X1.5'", (configurationFolder() / "fanuc.cps").string(),
+       nci.string(), output.string()},
+      output);
+  EXPECT_EQ(unsynced.exitCode, 0);
+  EXPECT_EQ(unsynced.output, synced);
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path().string().find(".part"), std::string::npos) << entry.path();
+  }
+}
+
 struct Damage {
   const char* name;
   bool fromScratch;  // replace the whole good file
