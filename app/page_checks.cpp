@@ -39,7 +39,7 @@ std::string fieldName(const FormModel& form, int id) {
 InputProblem problem(const FormModel& form, int id, const char* pattern,
                      std::vector<std::string> more = {}) {
   more.insert(more.begin(), {fieldName(form, id), form.text(id)});
-  return {fillPlaceholders(translateText(pattern), more), id};
+  return {translatedMessage(pattern, more), id};
 }
 
 std::optional<InputProblem> notANumber(const FormModel& form, int id,

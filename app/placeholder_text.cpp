@@ -1,5 +1,7 @@
 #include "app/placeholder_text.h"
 
+#include "app/language.h"
+
 std::string fillPlaceholders(std::string_view pattern, const std::vector<std::string>& values) {
   std::string text;
   for (std::size_t i = 0; i < pattern.size(); ++i) {
@@ -14,4 +16,8 @@ std::string fillPlaceholders(std::string_view pattern, const std::vector<std::st
     }
   }
   return text;
+}
+
+std::string translatedMessage(std::string_view pattern, const std::vector<std::string>& values) {
+  return fillPlaceholders(translateText(pattern), values);
 }

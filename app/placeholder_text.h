@@ -9,3 +9,7 @@
 // a value and every other "%" stay as they are, and nothing a value brings in
 // is replaced again.
 std::string fillPlaceholders(std::string_view pattern, const std::vector<std::string>& values);
+
+// The pattern in the current language with its values filled in: names,
+// numbers and codes the values bring stay as they are in every language.
+std::string translatedMessage(std::string_view pattern, const std::vector<std::string>& values);

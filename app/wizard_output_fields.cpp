@@ -17,12 +17,11 @@ constexpr int kWithCompensation = 1;  // position of "Yes" in the compensation l
 std::string unusedReason(OffsetNumberUse use, bool compensating, const std::string& control,
                          const char* letter) {
   if (use == OffsetNumberUse::Never) {
-    return fillPlaceholders(translateText("%1 does not use the offset number %2."),
-                            {control, letter});
+    return translatedMessage("%1 does not use the offset number %2.", {control, letter});
   }
   if (use == OffsetNumberUse::WithCompensation && !compensating) {
-    return fillPlaceholders(
-        translateText("The offset number %1 is used only with radius compensation."), {letter});
+    return translatedMessage("The offset number %1 is used only with radius compensation.",
+                             {letter});
   }
   return {};
 }
@@ -58,8 +57,8 @@ void WizardController::offerCompensation() {
   }
   std::string reason;
   if (!compensates) {
-    reason = fillPlaceholders(translateText("%1 has no radius compensation (G41/G42)."),
-                              {form_.chosenEntryText(ctl::kCncType)});
+    reason = translatedMessage("%1 has no radius compensation (G41/G42).",
+                               {form_.chosenEntryText(ctl::kCncType)});
   }
   form_.setToolTip(id, reason);
 }

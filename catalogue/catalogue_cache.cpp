@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>
@@ -17,6 +16,7 @@
 
 #include "app/atomic_file.h"
 #include "catalogue/content_hash.h"
+#include "util/owned_descriptor.h"
 
 namespace fs = std::filesystem;
 
@@ -254,21 +254,17 @@ bool readPayload(std::string_view payload, Catalogue& catalogue, CatalogueMessag
 class ReadOnlyMapping {
  public:
   explicit ReadOnlyMapping(const fs::path& file) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-      return;
-    }
+    const util::OwnedDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0 &&
-        static_cast<std::uintmax_t>(status.st_size) <= kMaxCacheFileBytes) {
+    if (fd.get() >= 0 && ::fstat(fd.get(), &status) == 0 && S_ISREG(status.st_mode) &&
+        status.st_size > 0 && static_cast<std::uintmax_t>(status.st_size) <= kMaxCacheFileBytes) {
       const auto size = static_cast<std::size_t>(status.st_size);
-      void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+      void* address = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd.get(), 0);
       if (address != MAP_FAILED) {
         address_ = address;
         size_ = size;
       }
     }
-    ::close(fd);
   }
   ~ReadOnlyMapping() {
     if (address_ != nullptr) {

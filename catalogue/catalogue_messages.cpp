@@ -1,6 +1,5 @@
 #include "catalogue/catalogue_messages.h"
 
-#include "app/language.h"
 #include "app/placeholder_text.h"
 
 std::string CatalogueMessage::text() const {
@@ -8,5 +7,5 @@ std::string CatalogueMessage::text() const {
 }
 
 std::string CatalogueMessage::translated() const {
-  return fillPlaceholders(translateText(pattern), values);
+  return translatedMessage(pattern, values);
 }

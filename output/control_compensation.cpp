@@ -4,7 +4,6 @@
 
 #include "app/language.h"
 #include "app/placeholder_text.h"
-#include "output/declaration_error_text.h"
 #include "output/post_configurations.h"
 #include "postconfig/compensation_declaration.h"
 #include "postconfig/declaration_error.h"
@@ -20,9 +19,9 @@ std::string compensationRefusal(const std::filesystem::path& configuration) {
   if (postconfig::declaresRadiusCompensation(text)) {
     return {};
   }
-  return fillPlaceholders(
-      translateText("%1 has no radius compensation (G41/G42): choose \"%2\" for radius "
-                    "compensation."),
+  return translatedMessage(
+      "%1 has no radius compensation (G41/G42): choose \"%2\" for radius "
+      "compensation.",
       {postconfig::controlDescription(text), translateText("No ( Tool Tip )")});
 }
 
@@ -54,7 +53,7 @@ ControlOffsetNumbers controlOffsetNumbers(const std::filesystem::path& configura
     numbers.length = offsetNumberUse(uses.length);
     numbers.diameter = offsetNumberUse(uses.diameter);
   } catch (const postconfig::DeclarationError& error) {
-    numbers.problem = declarationErrorText(error);
+    numbers.problem = translatedMessage(error.pattern(), error.values());
   }
   return numbers;
 }

@@ -11,8 +11,8 @@ std::string postFailureMessage(const PostOutcome& outcome) {
     case PostFailure::NotResponding:
       return translateText("Post not responding!");
     case PostFailure::Failed: {
-      std::string message = fillPlaceholders(translateText("Post processor failed: Error %1"),
-                                             {std::to_string(outcome.exitCode)});
+      std::string message =
+          translatedMessage("Post processor failed: Error %1", {std::to_string(outcome.exitCode)});
       // The log is the post processor's and its configuration's own output, shown as written.
       if (!outcome.log.empty()) {
         message += "\n\n" + outcome.log;

@@ -4,7 +4,6 @@
 
 #include "app/language.h"
 #include "app/placeholder_text.h"
-#include "output/declaration_error_text.h"
 #include "output/post_command.h"
 #include "output/post_configurations.h"
 #include "postconfig/declaration_error.h"
@@ -18,10 +17,10 @@ std::string translatedRefusal(const postconfig::ProgramNameRule& rule, std::stri
     control = translateText("Program Name / Number");
   }
   if (rule.kind == postconfig::ProgramNameRule::Kind::Name) {
-    return fillPlaceholders(translateText("%1: a name that is not empty"), {control});
+    return translatedMessage("%1: a name that is not empty", {control});
   }
-  return fillPlaceholders(translateText("%1: a number from %2 to %3"),
-                          {control, std::to_string(rule.minimum), std::to_string(rule.maximum)});
+  return translatedMessage("%1: a number from %2 to %3",
+                           {control, std::to_string(rule.minimum), std::to_string(rule.maximum)});
 }
 
 }  // namespace
@@ -30,8 +29,7 @@ std::string programNameRefusal(const std::filesystem::path& configuration,
                                const std::string& programName) {
   const std::optional<std::string> read = readConfigurationText(configuration);
   if (!read) {
-    return fillPlaceholders(translateText("The post configuration cannot be read: %1"),
-                            {configuration.string()});
+    return translatedMessage("The post configuration cannot be read: %1", {configuration.string()});
   }
   const std::string& text = *read;
   try {
@@ -41,7 +39,7 @@ std::string programNameRefusal(const std::filesystem::path& configuration,
     }
     return translatedRefusal(*rule, postconfig::controlDescription(text));
   } catch (const postconfig::DeclarationError& error) {
-    return fillPlaceholders(translateText("The post configuration is faulty: %1"),
-                            {declarationErrorText(error)});
+    return translatedMessage("The post configuration is faulty: %1",
+                             {translatedMessage(error.pattern(), error.values())});
   }
 }

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "app/language.h"
 #include "app/placeholder_text.h"
 
 namespace {
@@ -22,32 +21,21 @@ std::string feed(double mmPerMin) {
 std::string feedWarning(const readback::ReadBackReport& report) {
   const std::string line = std::to_string(report.feedLine);
   if (report.feedReadMmPerMin == 0.0) {
-    return fillPlaceholders(
-        translateText("Warning: read back, line %1 moves at rapid where the toolpath feeds at "
-                      "%2 mm/min."),
+    return translatedMessage(
+        "Warning: read back, line %1 moves at rapid where the toolpath feeds at "
+        "%2 mm/min.",
         {line, feed(report.feedPlannedMmPerMin)});
   }
   if (report.feedPlannedMmPerMin == 0.0) {
-    return fillPlaceholders(
-        translateText("Warning: read back, line %1 feeds at %2 mm/min where the toolpath moves "
-                      "at rapid."),
+    return translatedMessage(
+        "Warning: read back, line %1 feeds at %2 mm/min where the toolpath moves "
+        "at rapid.",
         {line, feed(report.feedReadMmPerMin)});
   }
-  return fillPlaceholders(
-      translateText("Warning: read back, line %1 feeds at %2 mm/min where the toolpath feeds at "
-                    "%3 mm/min."),
+  return translatedMessage(
+      "Warning: read back, line %1 feeds at %2 mm/min where the toolpath feeds at "
+      "%3 mm/min.",
       {line, feed(report.feedReadMmPerMin), feed(report.feedPlannedMmPerMin)});
-}
-
-// The reader's reason in the current language; the codes, addresses and
-// numbers it names stay as the program writes them.
-std::string problemText(const readback::ProgramProblem& problem) {
-  const std::string reason = fillPlaceholders(translateText(problem.pattern), problem.values);
-  if (problem.line == 0) {
-    return reason;
-  }
-  return fillPlaceholders(translateText(readback::problem::kAtLine),
-                          {std::to_string(problem.line), reason});
 }
 
 }  // namespace
@@ -58,19 +46,19 @@ bool readBackWarns(const readback::ReadBackReport& report) {
 
 std::string readBackSummary(const readback::ReadBackReport& report) {
   if (!report.read) {
-    return fillPlaceholders(translateText("Warning: the program could not be read back: %1"),
-                            {problemText(report.problem)});
+    return translatedMessage("Warning: the program could not be read back: %1",
+                             {report.problem.worded(translatedMessage)});
   }
   if (report.maxDeviationMm > report.limitMm) {
-    return fillPlaceholders(
-        translateText("Warning: read back, the program leaves the toolpath by %1 mm at line %2 "
-                      "(limit %3 mm)."),
+    return translatedMessage(
+        "Warning: read back, the program leaves the toolpath by %1 mm at line %2 "
+        "(limit %3 mm).",
         {millimetres(report.maxDeviationMm), std::to_string(report.deviationLine),
          millimetres(report.limitMm)});
   }
   if (report.feedLine != 0) {
     return feedWarning(report);
   }
-  return fillPlaceholders(translateText("Read back: follows the toolpath within %1 mm"),
-                          {millimetres(report.maxDeviationMm)});
+  return translatedMessage("Read back: follows the toolpath within %1 mm",
+                           {millimetres(report.maxDeviationMm)});
 }

@@ -5,11 +5,9 @@
 namespace readback {
 
 std::string ProgramProblem::english() const {
-  const std::string reason = util::formatMessage(pattern, values);
-  if (line == 0) {
-    return reason;
-  }
-  return util::formatMessage(problem::kAtLine, {line, reason});
+  return worded([](std::string_view englishPattern, const std::vector<std::string>& itsValues) {
+    return util::formatMessage(englishPattern, itsValues);
+  });
 }
 
 }  // namespace readback

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace readback {
@@ -16,6 +17,10 @@ struct ProgramProblem {
   std::vector<std::string> values{};
 
   std::string english() const;  // "line 3: G18 is not read"
+  // The reason worded by fill(pattern, values), after the line when it has
+  // one; english() fills in the English patterns, a front end translated ones.
+  template <class Fill>
+  std::string worded(Fill fill) const;
 };
 
 // Every reason the reader gives. Each one is a key of the language table; the
@@ -118,5 +123,14 @@ inline constexpr std::array kProgramProblemPatterns = {
     problem::kNoMove,
     problem::kAtLine,
 };
+
+template <class Fill>
+std::string ProgramProblem::worded(Fill fill) const {
+  std::string reason = fill(pattern, values);
+  if (line == 0) {
+    return reason;
+  }
+  return fill(problem::kAtLine, std::vector<std::string>{std::to_string(line), std::move(reason)});
+}
 
 }  // namespace readback

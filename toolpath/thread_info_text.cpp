@@ -104,7 +104,7 @@ InformationSection diameterSection(const ToolpathParameters& p, const ThreadInfo
   const int count = std::clamp(p.passCount, 0, kMaxPasses);
   for (int i = 0; i < count; ++i) {
     out.addTranslated(
-        fillPlaceholders(translateText("Pass %1"), {std::to_string(i + 1)}),
+        translatedMessage("Pass %1", {std::to_string(i + 1)}),
         formatToolLength(p.passDiameter[static_cast<std::size_t>(i)], false, s.metricTool));
   }
   return out.take();

@@ -38,10 +38,10 @@ std::string reachReason(const std::vector<const ToolRecord*>& tools,
     longest = std::max(longest, usableLength(*r));
   }
   const double allowance = request.required_length - context.thread_length_mm;
-  return fillPlaceholders(
-      translateText("The longest threadmill for this thread reaches %1, the thread "
-                    "needs %2 (its length and 1.5 pitches): make the thread shorter "
-                    "than %3"),
+  return translatedMessage(
+      "The longest threadmill for this thread reaches %1, the thread "
+      "needs %2 (its length and 1.5 pitches): make the thread shorter "
+      "than %3",
       {millimetres(longest), millimetres(request.required_length),
        millimetres(longest - allowance)});
 }
@@ -52,10 +52,10 @@ std::string drillHoleReason(const std::vector<const ToolRecord*>& tools,
   for (const ToolRecord* r : tools) {
     narrowest = std::min(narrowest, r->dc);
   }
-  return fillPlaceholders(
-      translateText("Every threadmill for this thread is at least as wide as the drill "
-                    "hole of %1; the narrowest has a cutting diameter of %2: make the "
-                    "drill hole larger than that"),
+  return translatedMessage(
+      "Every threadmill for this thread is at least as wide as the drill "
+      "hole of %1; the narrowest has a cutting diameter of %2: make the "
+      "drill hole larger than that",
       {millimetres(request.drill_hole), millimetres(narrowest)});
 }
 
@@ -75,9 +75,9 @@ std::string emptyListReason(const ToolTable& tools, const ThreadmillRequest& req
       case M::Region: {
         const auto region = static_cast<std::size_t>(request.region);
         const char* name = region < kRegionKeys.size() ? kRegionKeys[region] : kRegionKeys[0];
-        return fillPlaceholders(
-            translateText("No threadmill for this thread is offered in the region "
-                          "%1: choose the region %2 under Language / Region"),
+        return translatedMessage(
+            "No threadmill for this thread is offered in the region "
+            "%1: choose the region %2 under Language / Region",
             {translateText(name), translateText(kRegionKeys[0])});
       }
       case M::Reach:
