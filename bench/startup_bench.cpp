@@ -24,6 +24,7 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 extern char** environ;
@@ -188,6 +189,10 @@ int main() {
 
   const fs::path large = catalogueOf(dist, scratch / "large", 4095);
   const fs::path small = catalogueOf(dist, scratch / "small", 10);
+  // A user's catalogue was written long before the starts that read it. A
+  // start knows an unchanged file by its remembered digest only once the file
+  // has been left alone for a few seconds, so the runs wait for that.
+  std::this_thread::sleep_for(std::chrono::milliseconds(3500));
   const Command listLarge{
       {cli.string(), "list", "tools", "--data", large.string()}, environment, discarded};
   const Command listSmall{

@@ -67,6 +67,24 @@ int createFileBeside(const fs::path& target, fs::path& created) {
   return -1;
 }
 
+// The digest the memo remembers for the file in this state, else the digest
+// of its bytes, remembered for the next start.
+std::optional<ContentDigest> digestOfFileRemembered(const fs::path& file,
+                                                    const std::optional<FileState>& state,
+                                                    bool unscramble, std::uint64_t mostBytes,
+                                                    FileDigestMemo& memo) {
+  if (state && state->size <= mostBytes) {
+    if (const auto remembered = memo.recall(*state, unscramble)) {
+      return remembered;
+    }
+  }
+  const std::optional<ContentDigest> digest = digestOfFile(file, unscramble, mostBytes);
+  if (state && digest) {
+    memo.remember(*state, unscramble, *digest);
+  }
+  return digest;
+}
+
 }  // namespace
 
 CatalogueFileContent readCatalogueFile(const fs::path& folder, std::string_view baseName) {
@@ -90,7 +108,8 @@ CatalogueFileContent readCatalogueFile(const fs::path& folder, std::string_view 
   return file;
 }
 
-CatalogueFileDigest digestCatalogueFile(const fs::path& folder, std::string_view baseName) {
+CatalogueFileDigest digestCatalogueFile(const fs::path& folder, std::string_view baseName,
+                                        FileDigestMemo& memo) {
   CatalogueFileDigest file;
   const fs::path plain = fileOf(folder, baseName, ".csv");
   const fs::path scrambled = fileOf(folder, baseName, ".dat");
@@ -100,29 +119,45 @@ CatalogueFileDigest digestCatalogueFile(const fs::path& folder, std::string_view
   } else if (::access(scrambled.c_str(), R_OK) != 0) {
     return file;
   }
-  const auto digest = digestOfFile(file.plain ? plain : scrambled, !file.plain,
-                                   static_cast<std::uint64_t>(kMaxCatalogueFileBytes));
+  const fs::path& form = file.plain ? plain : scrambled;
+  const std::optional<ContentDigest> digest =
+      digestOfFileRemembered(form, fileStateOf(form), !file.plain,
+                             static_cast<std::uint64_t>(kMaxCatalogueFileBytes), memo);
   file.status = digest ? CatalogueFileStatus::Read : CatalogueFileStatus::ReadError;
   file.digest = digest.value_or(ContentDigest{});
   return file;
 }
 
-bool holdsScrambledCopy(const fs::path& folder, std::string_view baseName,
-                        const ContentDigest& plain) {
-  // A copy of another size is not read at all.
-  std::error_code error;
-  const fs::path copy = fileOf(folder, baseName, ".dat");
-  if (fs::file_size(copy, error) != plain.size || error) {
+std::optional<bool> rememberedScrambledCopy(const fs::path& folder, std::string_view baseName,
+                                            const ContentDigest& plain,
+                                            const FileDigestMemo& memo) {
+  const std::optional<FileState> state = fileStateOf(fileOf(folder, baseName, ".dat"));
+  if (!state || state->size != plain.size) {
     return false;
   }
-  return digestOfFile(copy, true, plain.size) == plain;
+  if (const auto remembered = memo.recall(*state, true)) {
+    return *remembered == plain;
+  }
+  return std::nullopt;
+}
+
+bool holdsScrambledCopy(const fs::path& folder, std::string_view baseName,
+                        const ContentDigest& plain, FileDigestMemo& memo) {
+  const fs::path copy = fileOf(folder, baseName, ".dat");
+  const std::optional<FileState> state = fileStateOf(copy);
+  // A copy of another size is not read at all.
+  if (!state || state->size != plain.size) {
+    return false;
+  }
+  return digestOfFileRemembered(copy, state, true, plain.size, memo) == plain;
 }
 
 void writeScrambledCopy(const fs::path& folder, std::string_view baseName,
                         std::string_view plainContent) {
   // An unchanged copy is left alone: no write on every start, and nothing at
   // all is written into an installed program folder whose copy is current.
-  if (holdsScrambledCopy(folder, baseName, digestOf(plainContent))) {
+  FileDigestMemo noMemo;
+  if (holdsScrambledCopy(folder, baseName, digestOf(plainContent), noMemo)) {
     return;
   }
   const fs::path target = fileOf(folder, baseName, ".dat");

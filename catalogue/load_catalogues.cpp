@@ -30,14 +30,15 @@ struct FoundFile {
 // The user's file before the shipped one. A user's file that exists but
 // cannot be read is not passed over, so the user learns why the shipped one
 // is not replaced.
-FoundFile findFile(const CatalogueFolders& folders, std::string_view baseName) {
+FoundFile findFile(const CatalogueFolders& folders, std::string_view baseName,
+                   FileDigestMemo& memo) {
   FoundFile found;
   if (!folders.user.empty()) {
-    found.file = digestCatalogueFile(folders.user, baseName);
+    found.file = digestCatalogueFile(folders.user, baseName, memo);
     found.folder = folders.user;
   }
   if (found.file.status == CatalogueFileStatus::Missing) {
-    found.file = digestCatalogueFile(folders.shipped, baseName);
+    found.file = digestCatalogueFile(folders.shipped, baseName, memo);
     found.folder = folders.shipped;
     found.shipped = true;
   }
@@ -68,12 +69,16 @@ bool readOrReport(const CatalogueFileContent& file, std::string_view baseName, b
 
 // Only the shipped folder keeps a scrambled copy: one written into the user's
 // folder would outlive the plain file there and go on replacing the shipped
-// file after the user removed theirs. The plain file is read only when the
-// copy no longer holds it.
+// file after the user removed theirs.
+bool keepsScrambledCopy(const FoundFile& found) {
+  return found.shipped && found.file.plain && isRead(found.file);
+}
+
+// The plain file is read only when the copy no longer holds it.
 void keepScrambledCopy(const CatalogueFolders& folders, std::string_view baseName,
-                       const FoundFile& found) {
-  if (!found.shipped || !found.file.plain || !isRead(found.file) ||
-      holdsScrambledCopy(folders.shipped, baseName, found.file.digest)) {
+                       const FoundFile& found, FileDigestMemo& memo) {
+  if (!keepsScrambledCopy(found) ||
+      holdsScrambledCopy(folders.shipped, baseName, found.file.digest, memo)) {
     return;
   }
   const CatalogueFileContent plain = readCatalogueFile(folders.shipped, baseName);
@@ -82,12 +87,18 @@ void keepScrambledCopy(const CatalogueFolders& folders, std::string_view baseNam
   }
 }
 
-// The check of a scrambled copy reads and unscrambles as many bytes as are
-// parsed, so for a large catalogue it runs beside the loading.
+// The check of a scrambled copy whose digest is not remembered reads and
+// unscrambles as many bytes as are parsed, so for a large catalogue it runs
+// beside the loading.
 std::future<void> keepScrambledCopyBeside(const CatalogueFolders& folders,
-                                          std::string_view baseName, const FoundFile& found) {
-  return startBeside(found.file.digest.size,
-                     [&folders, baseName, &found] { keepScrambledCopy(folders, baseName, found); });
+                                          std::string_view baseName, const FoundFile& found,
+                                          FileDigestMemo& memo) {
+  const bool current =
+      !keepsScrambledCopy(found) ||
+      rememberedScrambledCopy(folders.shipped, baseName, found.file.digest, memo) == true;
+  return startBeside(current ? 0 : found.file.digest.size, [&folders, baseName, &found, &memo] {
+    keepScrambledCopy(folders, baseName, found, memo);
+  });
 }
 
 // The texts of the files found, read for parsing.
@@ -147,16 +158,17 @@ std::optional<std::uint64_t> cacheKeyOf(const CatalogueFolders& folders,
 CatalogueMessages loadCatalogue(const CatalogueFolders& folders, Catalogue& catalogue) {
   CatalogueMessages messages;
   catalogue = Catalogue{};
-  const FoundFile feedSpeed = findFile(folders, "VelkFeedSpeed");
-  const FoundFile tools = findFile(folders, "VelkTools");
-  const FoundFile custom = findFile(folders, "CustomTools");
+  FileDigestMemo memo(folders.cache);
+  const FoundFile feedSpeed = findFile(folders, "VelkFeedSpeed", memo);
+  const FoundFile tools = findFile(folders, "VelkTools", memo);
+  const FoundFile custom = findFile(folders, "CustomTools", memo);
   // The scrambled copies of the files loading gets to are kept in step.
   std::future<void> toolsCopy;
   if (isRead(feedSpeed.file)) {
-    keepScrambledCopy(folders, "VelkFeedSpeed", feedSpeed);
-    toolsCopy = keepScrambledCopyBeside(folders, "VelkTools", tools);
+    keepScrambledCopy(folders, "VelkFeedSpeed", feedSpeed, memo);
+    toolsCopy = keepScrambledCopyBeside(folders, "VelkTools", tools, memo);
     if (isRead(tools.file)) {
-      keepScrambledCopy(folders, "CustomTools", custom);
+      keepScrambledCopy(folders, "CustomTools", custom, memo);
     }
   }
 
@@ -177,6 +189,7 @@ CatalogueMessages loadCatalogue(const CatalogueFolders& folders, Catalogue& cata
   if (toolsCopy.valid()) {
     toolsCopy.get();
   }
+  memo.save();
   return messages;
 }
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/file_digest_memo.h"
 #include "catalogue/load_catalogues.h"
 #include "catalogue_builder.h"
 
@@ -124,6 +125,43 @@ TEST_F(CatalogueCache, ALoadUsesTheCacheOfItsOwnFilesOnly) {
   Catalogue withoutCustom;
   load(withoutCustom);
   EXPECT_EQ(withoutCustom.tools.count(), 4);
+}
+
+TEST_F(CatalogueCache, AnUnchangedFileIsKnownByItsRememberedDigestWithoutReadingIt) {
+  // The threadmill file as it is now remembered, as if it had been left alone
+  // long enough, with the digest of another text whose parse the cache holds:
+  // a load takes that parse, so it never read the file.
+  const std::string otherTools = threadmillLine({{9, "FROM-THE-CACHE"}}) + "\n";
+  Catalogue marker;
+  marker.tools.records.push_back(ToolRecord::makeTemplate());
+  marker.tools.records.back().edp_number = "FROM-THE-CACHE";
+  const auto key =
+      catalogueCacheKey({digestOf(files_.read("VelkFeedSpeed.csv")), digestOf(otherTools),
+                         digestOf(files_.read("CustomTools.csv"))});
+  ASSERT_TRUE(key.has_value());
+  writeCatalogueCache(cache_.path(), *key, marker, {});
+  const fs::path tools = files_.path() / "VelkTools.csv";
+  {
+    FileDigestMemo memo(cache_.path());
+    FileState state = *fileStateOf(tools);
+    state.looked_at_ns += 2 * FileDigestMemo::kSettledNs;
+    memo.remember(state, false, digestOf(otherTools));
+    memo.save();
+  }
+  Catalogue loaded;
+  load(loaded);
+  EXPECT_EQ(loaded.tools.at(1).edp_number, "FROM-THE-CACHE");
+
+  // The same bytes written as a new file are read again.
+  const std::string original = files_.read("VelkTools.csv");
+  TemporaryFolder elsewhere;
+  elsewhere.write("VelkTools.csv", original);
+  fs::rename(elsewhere.path() / "VelkTools.csv", tools);
+  Catalogue reloaded;
+  load(reloaded);
+  Catalogue parsed;
+  parse(parsed);
+  expectSameCatalogue(reloaded, parsed);
 }
 
 TEST_F(CatalogueCache, ADamagedCacheFileIsPassedOver) {

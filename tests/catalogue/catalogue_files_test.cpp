@@ -165,7 +165,8 @@ TEST(CatalogueFileDigest, IsOfWhatAReadGives) {
     TemporaryFolder folder;
     make(folder);
     const CatalogueFileContent read = readCatalogueFile(folder.path(), "VelkTools");
-    const CatalogueFileDigest digest = digestCatalogueFile(folder.path(), "VelkTools");
+    FileDigestMemo noMemo;
+    const CatalogueFileDigest digest = digestCatalogueFile(folder.path(), "VelkTools", noMemo);
     EXPECT_EQ(digest.status, read.status);
     EXPECT_EQ(digest.plain, read.plain);
     if (read.status == CatalogueFileStatus::Read) {
@@ -176,20 +177,54 @@ TEST(CatalogueFileDigest, IsOfWhatAReadGives) {
 
 TEST(ScrambledCopy, HoldsOnlyTheScrambledFormOfItsPlainDigest) {
   TemporaryFolder folder;
+  FileDigestMemo noMemo;
   std::string content = catalogueText('A', 150000);
   folder.write("VelkTools.dat", scrambled(content));
-  EXPECT_TRUE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(content)));
+  EXPECT_TRUE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(content), noMemo));
   const std::string plainCopy = content;
   content[140000] = content[140000] == '1' ? '2' : '1';
-  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(content)))
+  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(content), noMemo))
       << "a byte changed far into the file";
-  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy + "x")))
+  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy + "x"), noMemo))
       << "another length";
   folder.write("VelkTools.dat", plainCopy);
-  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy)))
+  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy), noMemo))
       << "the plain bytes under the scrambled name";
   std::filesystem::remove(folder.path() / "VelkTools.dat");
-  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy)));
+  EXPECT_FALSE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(plainCopy), noMemo));
+}
+
+TEST(ScrambledCopy, ARememberedCopyIsToldWithoutReadingIt) {
+  TemporaryFolder folder;
+  const std::string content = catalogueText('A', 1000);
+  folder.write("VelkTools.dat", scrambled(content));
+  const std::filesystem::path copy = folder.path() / "VelkTools.dat";
+  FileDigestMemo memo(folder.path());
+  EXPECT_EQ(rememberedScrambledCopy(folder.path(), "VelkTools", digestOf(content), memo),
+            std::nullopt)
+      << "not remembered yet";
+  EXPECT_EQ(rememberedScrambledCopy(folder.path(), "VelkTools", digestOf(content + "x"), memo),
+            false)
+      << "another size";
+
+  // The copy as it is now remembered as holding other bytes of its size,
+  // as if it had been left alone long enough: the memo's word is taken.
+  std::string other = content;
+  other[500] = '#';
+  FileState state = *fileStateOf(copy);
+  state.looked_at_ns += 2 * FileDigestMemo::kSettledNs;
+  memo.remember(state, true, digestOf(other));
+  EXPECT_EQ(rememberedScrambledCopy(folder.path(), "VelkTools", digestOf(other), memo), true);
+  EXPECT_EQ(rememberedScrambledCopy(folder.path(), "VelkTools", digestOf(content), memo), false);
+  EXPECT_TRUE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(other), memo));
+
+  // Written anew, the copy is read again.
+  TemporaryFolder elsewhere;
+  elsewhere.write("VelkTools.dat", scrambled(content));
+  std::filesystem::rename(elsewhere.path() / "VelkTools.dat", copy);
+  EXPECT_EQ(rememberedScrambledCopy(folder.path(), "VelkTools", digestOf(content), memo),
+            std::nullopt);
+  EXPECT_TRUE(holdsScrambledCopy(folder.path(), "VelkTools", digestOf(content), memo));
 }
 
 }  // namespace
