@@ -24,7 +24,7 @@ namespace {
 
 // Changed whenever what a cache file holds changes, so that no program reads
 // a file of another layout.
-constexpr std::string_view kMagic = "VHCATC04";
+constexpr std::string_view kMagic = "VHCATC05";
 constexpr std::size_t kKeptCacheFiles = 4;
 constexpr std::string_view kFilePrefix = "catalogue-";
 // Far above the cache of a full table; a larger file is not one of ours.
@@ -34,7 +34,7 @@ constexpr std::size_t kMaxItems = 1u << 20;
 
 // A field added to a record must be stored too: these fail to compile until
 // the field lists below are looked at again.
-static_assert(sizeof(ToolRecord) == 480, "store the new ToolRecord field in visitFields");
+static_assert(sizeof(ToolRecord) == 448, "store the new ToolRecord field in visitFields");
 static_assert(sizeof(FeedSpeedRecord) == 128, "store the new FeedSpeedRecord field in visitFields");
 static_assert(sizeof(CatalogueMessage) == 56, "store the new CatalogueMessage field");
 
@@ -139,7 +139,6 @@ void visitFields(Visit& visit, Record& r) {
   visit(r.edp_number);
   visit(r.body_name);
   visit(r.insert_name);
-  visit(r.list_key);
   visit(r.dc);
   visit(r.overall_length);
   visit(r.cut_length);

@@ -90,15 +90,6 @@ std::string sizeLabel(const ToolRecord& r) {
   return cutText(label, kShortTextBytes);
 }
 
-std::string listKey(const ToolRecord& r) {
-  std::string key;
-  key.reserve(r.edp_number.size() + 2 * r.insert_name.size() + r.body_name.size() + 4);
-  for (const std::string* part : {&r.edp_number, &r.insert_name, &r.body_name, &r.insert_name}) {
-    key.append(*part).push_back('-');
-  }
-  return key;
-}
-
 void readFlags(const CatalogueFields& f, ToolRecord& r) {
   r.is_metric = containsIgnoringCase(f.column(kUnit), "M");
   const std::string_view hand = f.column(kHand);
@@ -154,7 +145,6 @@ bool parseThreadmillLine(const CatalogueFields& f, ToolRecord& r) {
   r.edp_number = catalogueTextField(f.column(kEdp), kShortTextBytes);
   r.body_name = catalogueTextField(f.column(kBodyName), kShortTextBytes);
   r.insert_name = catalogueTextField(f.column(kInsertName), kShortTextBytes);
-  r.list_key = listKey(r);
   r.dc = catalogueNumber(f.column(kDc));
   r.overall_length = catalogueNumber(f.column(kOverallLength));
   r.cut_length = catalogueNumber(f.column(kCutLength));

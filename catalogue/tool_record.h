@@ -23,7 +23,6 @@ struct ToolRecord {
   std::string edp_number;
   std::string body_name;
   std::string insert_name;
-  std::string list_key;  // tells apart threadmills that look alike in the list
   double dc = 0;
   double overall_length = 0;
   double cut_length = 0;

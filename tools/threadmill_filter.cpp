@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "catalogue/catalogue_type_code.h"
 #include "thread/record_measures.h"
@@ -18,6 +19,16 @@ bool isAbove(double a, double b) {
 
 bool availableIn(const ToolRecord& r, int region) {
   return region < 1 || region > kRegionCount || r.region_ok[static_cast<std::size_t>(region - 1)];
+}
+
+// Threadmills of the same EDP number, insert and body look alike in the list.
+std::string listKey(const ToolRecord& r) {
+  std::string key;
+  key.reserve(r.edp_number.size() + 2 * r.insert_name.size() + r.body_name.size() + 4);
+  for (const std::string* part : {&r.edp_number, &r.insert_name, &r.body_name, &r.insert_name}) {
+    key.append(*part).push_back('-');
+  }
+  return key;
 }
 
 int requestedType(const ThreadmillRequest& request) {
@@ -57,17 +68,16 @@ ThreadmillMisfit misfitOf(const ToolRecord& r, const ThreadmillRequest& q) {
 
 std::vector<int> listedThreadmills(const ToolTable& tools, const ThreadmillRequest& request) {
   std::vector<int> listed;
-  std::vector<const std::string*> keys;
+  std::vector<std::string> keys;
   for (int i = 1; i < tools.count(); ++i) {
     const ToolRecord& r = tools.at(i);
     if (misfitOf(r, request) != ThreadmillMisfit::None) {
       continue;
     }
-    const bool seen = std::any_of(keys.begin(), keys.end(),
-                                  [&](const std::string* key) { return *key == r.list_key; });
-    if (!seen) {
+    std::string key = listKey(r);
+    if (std::find(keys.begin(), keys.end(), key) == keys.end()) {
       listed.push_back(i);
-      keys.push_back(&r.list_key);
+      keys.push_back(std::move(key));
     }
   }
   // The exchange order of the list: each position takes every larger diameter

@@ -38,6 +38,7 @@ ThreadmillMisfit misfitOf(const ToolRecord& r, const ThreadmillRequest& request)
 // The length a threadmill reaches in millimetres, 0 when the catalogue gives none.
 double usableLength(const ToolRecord& r);
 
-// Catalogue indices of the fitting threadmills: one per distinct list key (the
-// first in table order), ordered by cutting diameter, largest first.
+// Catalogue indices of the fitting threadmills: one of those that look alike
+// (the same EDP number, insert and body; the first in table order), ordered
+// by cutting diameter, largest first.
 std::vector<int> listedThreadmills(const ToolTable& tools, const ThreadmillRequest& request);

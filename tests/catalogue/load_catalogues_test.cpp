@@ -59,7 +59,7 @@ TEST_F(CatalogueFolder, RewritesTheScrambledCopiesFromThePlainFiles) {
   EXPECT_TRUE(load().empty());
   ASSERT_EQ(catalogue_.tools.count(), fromCsv.tools.count());
   for (int i = 0; i < fromCsv.tools.count(); ++i) {
-    EXPECT_EQ(catalogue_.tools.at(i).list_key, fromCsv.tools.at(i).list_key);
+    EXPECT_EQ(catalogue_.tools.at(i).edp_number, fromCsv.tools.at(i).edp_number);
     EXPECT_EQ(catalogue_.tools.at(i).size_label, fromCsv.tools.at(i).size_label);
   }
   EXPECT_EQ(catalogue_.feed_speed.record(1, 1).material_name, "Copper");

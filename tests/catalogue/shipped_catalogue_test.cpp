@@ -84,7 +84,7 @@ TEST_F(ShippedCatalogue, ReadsTheSameFromItsPlainFiles) {
   EXPECT_TRUE(loadCatalogueFolder(plainOnly.path(), fromPlain).empty());
   ASSERT_EQ(fromPlain.tools.count(), tools().count());
   for (int i = 0; i < tools().count(); ++i) {
-    EXPECT_EQ(fromPlain.tools.at(i).list_key, tools().at(i).list_key) << i;
+    EXPECT_EQ(fromPlain.tools.at(i).edp_number, tools().at(i).edp_number) << i;
     EXPECT_EQ(fromPlain.tools.at(i).size_label, tools().at(i).size_label) << i;
   }
 }

@@ -143,7 +143,9 @@ TEST(ThreadmillLine, ReadsSizesPitchAndTexts) {
   EXPECT_DOUBLE_EQ(r.pitchInMm(), 1.27);
   EXPECT_TRUE(r.body_indexable);
   EXPECT_EQ(r.product_name, "IX");
-  EXPECT_EQ(r.list_key, "E1-I16-B16-I16-");
+  EXPECT_EQ(r.edp_number, "E1");
+  EXPECT_EQ(r.body_name, "B16");
+  EXPECT_EQ(r.insert_name, "I16");
   EXPECT_FALSE(r.is_metric);
   EXPECT_EQ(r.size_label, "1 1/4");
 }

@@ -29,10 +29,10 @@ void PrintTo(const FilterCase& c, std::ostream* out) {
   *out << c.name;
 }
 
-// A variant of a threadmill; a new EDP number makes it a threadmill of its own.
+// A variant of a threadmill; a new EDP number, insert or body makes it a
+// threadmill of its own in the list.
 ToolRecord with(ToolRecord r, const std::function<void(ToolRecord&)>& change) {
   change(r);
-  r.list_key = r.edp_number + "----";
   return r;
 }
 
@@ -96,11 +96,18 @@ const FilterCase kCases[] = {
      {kM8, kM10},
      [](ThreadmillRequest& q) { q.external = true, q.drill_hole = 2; },
      {"M10", "M8"}},
-    {"EqualListKeysGiveOneRow",
+    {"ThreadmillsThatLookAlikeGiveOneRow",
      {with(kM10, [](ToolRecord& r) { r.overall_length = 50; }),
       with(kM10, [](ToolRecord& r) { r.overall_length = 70; })},
      unchanged,
      {"M10"}},
+    {"AnotherInsertOrBodyGivesARowOfItsOwn",
+     {with(kM10, [](ToolRecord& r) { r.insert_name = "I1", r.body_name = "B1"; }),
+      with(kM10, [](ToolRecord& r) { r.insert_name = "I2", r.body_name = "B1", r.dc = 7; }),
+      with(kM10, [](ToolRecord& r) { r.insert_name = "I1", r.body_name = "B2", r.dc = 6; }),
+      with(kM10, [](ToolRecord& r) { r.insert_name = "I1", r.body_name = "B1", r.dc = 5; })},
+     unchanged,
+     {"M10", "M10", "M10"}},
     {"LargestDiameterFirst",
      {with(kM8, [](ToolRecord& r) { r.dc = 12, r.edp_number = "12"; }),
       with(kM8, [](ToolRecord& r) { r.dc = 16, r.edp_number = "16"; }),
@@ -136,7 +143,7 @@ TEST_P(ThreadmillFilter, ListsTheFittingThreadmills) {
 INSTANTIATE_TEST_SUITE_P(Cases, ThreadmillFilter, ::testing::ValuesIn(kCases),
                          [](const auto& caseInfo) { return std::string(caseInfo.param.name); });
 
-TEST(ThreadmillFilterOrder, KeepsTheFirstOfEqualListKeysInTableOrder) {
+TEST(ThreadmillFilterOrder, KeepsTheFirstOfThoseThatLookAlikeInTableOrder) {
   ToolTable table;
   table.records.push_back(with(kM10, [](ToolRecord& r) { r.overall_length = 50; }));
   table.records.push_back(with(kM10, [](ToolRecord& r) { r.overall_length = 70; }));

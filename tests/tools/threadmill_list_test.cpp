@@ -16,7 +16,6 @@ class ThreadmillList : public ToolPageTest {
     indexable.body_indexable = true;
     indexable.body_name = "IXB08";
     indexable.insert_name = "IX-1.5";
-    indexable.list_key = "-IX-1.5-IXB08-IX-1.5-";
     indexable.neck_length = 0;
     indexable.cut_length = 25.5;
     indexable.picture_1 = 4;

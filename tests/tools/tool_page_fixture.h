@@ -27,7 +27,6 @@ inline ToolRecord metricThreadmill(double size, double pitch, double dc, const s
   r.pitch_value = pitch;
   r.product_name = "SP";
   r.edp_number = edp;
-  r.list_key = edp + "----";
   r.dc = dc;
   r.overall_length = 60;
   r.cut_length = 2;
