@@ -3,8 +3,6 @@
 #include "catalogue/tool_record.h"
 #include "util/units.h"
 
-namespace {}
-
 double numberedSizeInches(int number) {
   const bool sized = (number >= 0 && number <= 6) || number == 8 || number == 10 || number == 12;
   return sized ? 0.060 + 0.013 * number : 0.0;

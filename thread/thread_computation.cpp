@@ -71,9 +71,11 @@ DefiningRecord findDefiningRecord(const ToolTable& tools, int type, double pitch
   int exact = -1;
   for (int i = 1; i < tools.count(); ++i) {
     const ToolRecord& record = tools.records[i];
+    if (record.thread_type != type || !same(record.pitch_value, pitch)) {
+      continue;
+    }
     const double size = recordSize(record);
-    if (record.thread_type != type || !same(record.pitch_value, pitch) ||
-        (size > diameter && !same(size, diameter))) {
+    if (size > diameter && !same(size, diameter)) {
       continue;
     }
     if (found.index < 0) {
