@@ -21,13 +21,20 @@ std::string configuration(const std::string& description) {
   return "description = \"" + description + "\";\n//" + std::string(300, '-') + "\n";
 }
 
-// An M10 x 1.5 internal thread with one threadmill, on the output page, and a
-// folder of two post configurations for the CNC type list.
+// Two post configurations for the CNC type list, written before the wizard's
+// generation is made: it begins reading the folder as it is made.
+struct PostFolder {
+  PostFolder() {
+    folder.write("alpha.cps", configuration("Alpha"));
+    folder.write("beta.cps", configuration("Beta"));
+  }
+  ScratchFolder folder;
+};
+
+// An M10 x 1.5 internal thread with one threadmill, on the output page.
 class WizardGenerationJob : public ::testing::Test {
  protected:
   WizardGenerationJob() {
-    posts_.write("alpha.cps", configuration("Alpha"));
-    posts_.write("beta.cps", configuration("Beta"));
     fillFixedLists(form_);
     ToolRecord mill;
     mill.thread_type_text = "M";
@@ -66,7 +73,7 @@ class WizardGenerationJob : public ::testing::Test {
     form_.setChoice(id, 0);
   }
 
-  ScratchFolder posts_;
+  PostFolder posts_;
   FormModel form_;
   WizardState wizard_;
   Catalogue catalogue_;
@@ -76,14 +83,14 @@ class WizardGenerationJob : public ::testing::Test {
   CuttingData cutting_;
   ToolPageMemory memory_;
   ToolPage page_{{form_, wizard_, catalogue_, spec_, threadMemory_}, ui_, cutting_, memory_};
-  WizardGeneration generation_{page_, ui_, {posts_.path(), "post", posts_.path()}};
+  WizardGeneration generation_{page_, ui_, {posts_.folder.path(), "post", posts_.folder.path()}};
 };
 
 TEST_F(WizardGenerationJob, TheChosenCncTypeGivesItsPostFile) {
   ASSERT_EQ(form_.control(ctl::kCncType).entries.size(), 2u);
   form_.setChoice(ctl::kCncType, 1);
   const ToolpathParameters parameters = generation_.deriveJob().parameters;
-  EXPECT_EQ(parameters.postFile, posts_.file("beta.cps").string());
+  EXPECT_EQ(parameters.postFile, posts_.folder.file("beta.cps").string());
   EXPECT_EQ(parameters.postName, "Beta");
 }
 
