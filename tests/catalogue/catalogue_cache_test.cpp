@@ -199,6 +199,48 @@ TEST_F(CatalogueCache, ADamagedCacheFileIsPassedOver) {
   }
 }
 
+TEST_F(CatalogueCache, ValuesNoWriterWritesArePassedOverUnderAMatchingChecksum) {
+  Catalogue parsed;
+  const CatalogueMessages parseMessages = parse(parsed);
+  // The file: 8 bytes of layout tag, the key, the payload's size and hash,
+  // then the payload: the record count, then each record's numbers and flags
+  // ahead of its texts. The first record's fourteenth field says whether it
+  // is metric, which the template record is: a 2 there must not read as "no".
+  constexpr std::size_t kPayload = 32;
+  constexpr std::size_t kFirstIsMetric = kPayload + 8 + 5 * 8 + 1 + 6 * 8;
+  const std::vector<std::pair<const char*, std::function<void(std::string&)>>> damages{
+      {"a flag that is neither 0 nor 1", [](std::string& bytes) { bytes[kFirstIsMetric] = 2; }},
+      {"the payload cut short", [](std::string& bytes) { bytes.pop_back(); }},
+      {"a byte added", [](std::string& bytes) { bytes.push_back('\0'); }},
+      {"more records than stored",
+       [](std::string& bytes) { bytes[kPayload] = static_cast<char>(bytes[kPayload] + 1); }},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    fs::remove_all(cache_.path());
+    fs::create_directories(cache_.path());
+    Catalogue written;
+    load(written);
+    const std::vector<fs::path> files = cacheFiles(cache_.path());
+    ASSERT_EQ(files.size(), 1u);
+    std::string bytes;
+    {
+      std::ifstream in(files.front(), std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    damage(bytes);
+    const std::string_view payload = std::string_view(bytes).substr(kPayload);
+    const std::uint64_t size = payload.size();
+    const std::uint64_t hash = contentHash(payload);
+    bytes.replace(16, 8, reinterpret_cast<const char*>(&size), 8);
+    bytes.replace(24, 8, reinterpret_cast<const char*>(&hash), 8);
+    std::ofstream(files.front(), std::ios::binary | std::ios::trunc) << bytes;
+    Catalogue loaded;
+    expectSameMessages(load(loaded), parseMessages);
+    expectSameCatalogue(loaded, parsed);
+  }
+}
+
 TEST_F(CatalogueCache, ACacheThatCannotBeWrittenLeavesTheLoadAsItWas) {
   // The cache's place taken by a file: nothing can be created below it.
   const fs::path blocked = cache_.path() / "blocked";
