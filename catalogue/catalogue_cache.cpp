@@ -24,7 +24,7 @@ namespace {
 
 // Changed whenever what a cache file holds changes, so that no program reads
 // a file of another layout.
-constexpr std::string_view kMagic = "VHCATC06";
+constexpr std::string_view kMagic = "VHCATC05";
 constexpr std::size_t kKeptCacheFiles = 4;
 constexpr std::string_view kFilePrefix = "catalogue-";
 // Far above the cache of a full table; a larger file is not one of ours.
@@ -34,8 +34,7 @@ constexpr std::size_t kMaxItems = 1u << 20;
 
 // A field added to a record must be stored too: these fail to compile until
 // the field lists below are looked at again.
-static_assert(sizeof(ToolRecord) == 448,
-              "store the new ToolRecord field in visitScalarFields or visitTextFields");
+static_assert(sizeof(ToolRecord) == 448, "store the new ToolRecord field in visitFields");
 static_assert(sizeof(FeedSpeedRecord) == 128,
               "store the new FeedSpeedRecord field in visitFeedSpeedFields");
 static_assert(sizeof(CatalogueMessage) == 56, "store the new CatalogueMessage field");
@@ -109,19 +108,6 @@ class Reader {
     return ok_ ? static_cast<std::size_t>(n) : 0;
   }
 
-  // The next `bytes` bytes, passed over; nothing once the read has failed or
-  // fewer are left.
-  const char* block(std::size_t bytes) {
-    ok_ = ok_ && rest_.size() >= bytes;
-    if (!ok_) {
-      return nullptr;
-    }
-    const char* start = rest_.data();
-    rest_.remove_prefix(bytes);
-    return start;
-  }
-  void fail(bool failed) { ok_ = ok_ && !failed; }
-
   bool readWhole() const { return ok_ && rest_.empty(); }
 
  private:
@@ -140,17 +126,20 @@ class Reader {
   bool ok_ = true;
 };
 
-// Every number and flag of a threadmill, in the one order both directions
-// use. They are stored together ahead of the record's texts, so that a read
-// checks their length once per record.
+// Every field of a threadmill, in the one order both directions use.
 template <class Visit, class Record>
-void visitScalarFields(Visit& visit, Record& r) {
+void visitFields(Visit& visit, Record& r) {
   visit(r.pitch_mm);
   visit(r.tpi);
+  visit(r.thread_type_text);
   visit(r.metric_size_mm);
   visit(r.inch_size);
   visit(r.inch_size_2);
   visit(r.body_indexable);
+  visit(r.product_name);
+  visit(r.edp_number);
+  visit(r.body_name);
+  visit(r.insert_name);
   visit(r.dc);
   visit(r.overall_length);
   visit(r.cut_length);
@@ -169,6 +158,7 @@ void visitScalarFields(Visit& visit, Record& r) {
   visit(r.region_ok);
   visit(r.picture_1);
   visit(r.picture_2);
+  visit(r.link);
   visit(r.pipe_rprg);
   visit(r.gauge_diameter);
   visit(r.ext_length);
@@ -178,79 +168,8 @@ void visitScalarFields(Visit& visit, Record& r) {
   visit(r.gauge_finish_diameter);
   visit(r.thread_type);
   visit(r.numbered_size);
-  visit(r.pitch_value);
-}
-
-// Every text of a threadmill, in the one order both directions use.
-template <class Visit, class Record>
-void visitTextFields(Visit& visit, Record& r) {
-  visit(r.thread_type_text);
-  visit(r.product_name);
-  visit(r.edp_number);
-  visit(r.body_name);
-  visit(r.insert_name);
-  visit(r.link);
   visit(r.size_label);
-}
-
-// Reads numbers and flags from a block whose length was checked as a whole.
-class BlockReader {
- public:
-  explicit BlockReader(const char* block) : at_(block) {}
-
-  void operator()(double& value) { raw(value); }
-  void operator()(bool& value) {
-    std::uint8_t byte = 0;
-    raw(byte);
-    ok_ = ok_ && byte <= 1;
-    value = byte == 1;
-  }
-  void operator()(int& value) {
-    std::int32_t number = 0;
-    raw(number);
-    value = number;
-  }
-  template <std::size_t N>
-  void operator()(std::array<bool, N>& flags) {
-    for (bool& flag : flags) {
-      (*this)(flag);
-    }
-  }
-
-  bool ok() const { return ok_; }
-
- private:
-  template <class T>
-  void raw(T& value) {
-    std::memcpy(&value, at_, sizeof value);
-    at_ += sizeof value;
-  }
-
-  const char* at_;
-  bool ok_ = true;
-};
-
-// The bytes Writer gives a threadmill's numbers and flags.
-struct ByteCounter {
-  void operator()(double) { bytes += sizeof(double); }
-  void operator()(bool) { bytes += sizeof(std::uint8_t); }
-  void operator()(int) { bytes += sizeof(std::int32_t); }
-  template <std::size_t N>
-  void operator()(const std::array<bool, N>&) {
-    bytes += N * sizeof(std::uint8_t);
-  }
-
-  std::size_t bytes = 0;
-};
-
-std::size_t scalarBlockBytes() {
-  static const std::size_t bytes = [] {
-    ByteCounter counter;
-    const ToolRecord record;
-    visitScalarFields(counter, record);
-    return counter.bytes;
-  }();
-  return bytes;
+  visit(r.pitch_value);
 }
 
 template <class Visit, class Record>
@@ -268,8 +187,7 @@ std::string payloadOf(const Catalogue& catalogue, const CatalogueMessages& messa
   Writer write;
   write.count(catalogue.tools.records.size());
   for (const ToolRecord& record : catalogue.tools.records) {
-    visitScalarFields(write, record);
-    visitTextFields(write, record);
+    visitFields(write, record);
   }
   write(catalogue.feed_speed.product_count);
   write.count(catalogue.feed_speed.rows.size());
@@ -300,12 +218,7 @@ bool readPayload(std::string_view payload, Catalogue& catalogue, CatalogueMessag
   // The table always holds its template record first.
   stored.tools.records.resize(read.count(ToolTable::kCapacity));
   for (ToolRecord& record : stored.tools.records) {
-    if (const char* block = read.block(scalarBlockBytes())) {
-      BlockReader scalars(block);
-      visitScalarFields(scalars, record);
-      read.fail(!scalars.ok());
-    }
-    visitTextFields(read, record);
+    visitFields(read, record);
   }
   read(stored.feed_speed.product_count);
   stored.feed_speed.rows.resize(read.count(kMaxRows));

@@ -132,6 +132,7 @@ std::optional<bool> rememberedScrambledCopy(const fs::path& folder, std::string_
                                             const ContentDigest& plain,
                                             const FileDigestMemo& memo) {
   const std::optional<FileState> state = fileStateOf(fileOf(folder, baseName, ".dat"));
+  // A copy of another size is not read at all.
   if (!state || state->size != plain.size) {
     return false;
   }
@@ -143,13 +144,11 @@ std::optional<bool> rememberedScrambledCopy(const fs::path& folder, std::string_
 
 bool holdsScrambledCopy(const fs::path& folder, std::string_view baseName,
                         const ContentDigest& plain, FileDigestMemo& memo) {
-  const fs::path copy = fileOf(folder, baseName, ".dat");
-  const std::optional<FileState> state = fileStateOf(copy);
-  // A copy of another size is not read at all.
-  if (!state || state->size != plain.size) {
-    return false;
+  if (const std::optional<bool> known = rememberedScrambledCopy(folder, baseName, plain, memo)) {
+    return *known;
   }
-  return digestOfFileRemembered(copy, state, true, plain.size, memo) == plain;
+  const fs::path copy = fileOf(folder, baseName, ".dat");
+  return digestOfFileRemembered(copy, fileStateOf(copy), true, plain.size, memo) == plain;
 }
 
 void writeScrambledCopy(const fs::path& folder, std::string_view baseName,

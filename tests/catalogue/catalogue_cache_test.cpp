@@ -203,11 +203,12 @@ TEST_F(CatalogueCache, ValuesNoWriterWritesArePassedOverUnderAMatchingChecksum) 
   Catalogue parsed;
   const CatalogueMessages parseMessages = parse(parsed);
   // The file: 8 bytes of layout tag, the key, the payload's size and hash,
-  // then the payload: the record count, then each record's numbers and flags
-  // ahead of its texts. The first record's fourteenth field says whether it
-  // is metric, which the template record is: a 2 there must not read as "no".
+  // then the payload: the record count, then the records, the template
+  // first. Its texts are empty (8 bytes of length each), and its eighteenth
+  // field says whether it is metric, which it is: a 2 there must not read as
+  // "no".
   constexpr std::size_t kPayload = 32;
-  constexpr std::size_t kFirstIsMetric = kPayload + 8 + 5 * 8 + 1 + 6 * 8;
+  constexpr std::size_t kFirstIsMetric = kPayload + 8 + 16 * 8 + 1;
   const std::vector<std::pair<const char*, std::function<void(std::string&)>>> damages{
       {"a flag that is neither 0 nor 1", [](std::string& bytes) { bytes[kFirstIsMetric] = 2; }},
       {"the payload cut short", [](std::string& bytes) { bytes.pop_back(); }},
