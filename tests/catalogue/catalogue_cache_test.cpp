@@ -31,6 +31,11 @@ std::vector<fs::path> cacheFiles(const fs::path& folder) {
   return files;
 }
 
+std::string bytesOf(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 void expectSameCatalogue(const Catalogue& a, const Catalogue& b) {
   EXPECT_EQ(a.tools.records, b.tools.records);
   EXPECT_EQ(a.feed_speed.product_count, b.feed_speed.product_count);
@@ -73,6 +78,17 @@ class CatalogueCache : public ::testing::Test {
   }
   CatalogueMessages parse(Catalogue& catalogue) const {
     return loadCatalogue({files_.path(), {}, {}}, catalogue);
+  }
+  // The one file of a cache folder that holds only the cache of a fresh
+  // load; an empty path when there is not exactly one.
+  fs::path freshCacheFile() const {
+    fs::remove_all(cache_.path());
+    fs::create_directories(cache_.path());
+    Catalogue written;
+    load(written);
+    const std::vector<fs::path> files = cacheFiles(cache_.path());
+    EXPECT_EQ(files.size(), 1u);
+    return files.size() == 1 ? files.front() : fs::path();
   }
 
   TemporaryFolder files_;
@@ -180,18 +196,10 @@ TEST_F(CatalogueCache, ADamagedCacheFileIsPassedOver) {
       {"bytes added", [](std::string bytes) { return bytes + "trailing"; }},
   };
   for (const auto& [what, damage] : damages) {
-    fs::remove_all(cache_.path());
-    fs::create_directories(cache_.path());
-    Catalogue written;
-    load(written);
-    const std::vector<fs::path> files = cacheFiles(cache_.path());
-    ASSERT_EQ(files.size(), 1u);
-    std::string bytes;
-    {
-      std::ifstream in(files.front(), std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-    std::ofstream(files.front(), std::ios::binary | std::ios::trunc) << damage(bytes);
+    const fs::path file = freshCacheFile();
+    ASSERT_FALSE(file.empty());
+    const std::string bytes = bytesOf(file);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << damage(bytes);
     Catalogue loaded;
     expectSameMessages(load(loaded), parseMessages);
     expectSameCatalogue(loaded, parsed);
@@ -218,24 +226,16 @@ TEST_F(CatalogueCache, ValuesNoWriterWritesArePassedOverUnderAMatchingChecksum) 
   };
   for (const auto& [what, damage] : damages) {
     SCOPED_TRACE(what);
-    fs::remove_all(cache_.path());
-    fs::create_directories(cache_.path());
-    Catalogue written;
-    load(written);
-    const std::vector<fs::path> files = cacheFiles(cache_.path());
-    ASSERT_EQ(files.size(), 1u);
-    std::string bytes;
-    {
-      std::ifstream in(files.front(), std::ios::binary);
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    const fs::path file = freshCacheFile();
+    ASSERT_FALSE(file.empty());
+    std::string bytes = bytesOf(file);
     damage(bytes);
     const std::string_view payload = std::string_view(bytes).substr(kPayload);
     const std::uint64_t size = payload.size();
     const std::uint64_t hash = contentHash(payload);
     bytes.replace(16, 8, reinterpret_cast<const char*>(&size), 8);
     bytes.replace(24, 8, reinterpret_cast<const char*>(&hash), 8);
-    std::ofstream(files.front(), std::ios::binary | std::ios::trunc) << bytes;
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
     Catalogue loaded;
     expectSameMessages(load(loaded), parseMessages);
     expectSameCatalogue(loaded, parsed);
