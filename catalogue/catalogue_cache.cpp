@@ -15,6 +15,7 @@
 #include <system_error>
 
 #include "app/atomic_file.h"
+#include "catalogue/binary_fields.h"
 #include "catalogue/content_hash.h"
 #include "util/owned_descriptor.h"
 
@@ -38,93 +39,6 @@ static_assert(sizeof(ToolRecord) == 448, "store the new ToolRecord field in visi
 static_assert(sizeof(FeedSpeedRecord) == 128,
               "store the new FeedSpeedRecord field in visitFeedSpeedFields");
 static_assert(sizeof(CatalogueMessage) == 56, "store the new CatalogueMessage field");
-
-class Writer {
- public:
-  void operator()(double value) { raw(value); }
-  void operator()(bool value) { raw(static_cast<std::uint8_t>(value)); }
-  void operator()(int value) { raw(static_cast<std::int32_t>(value)); }
-  void operator()(std::uint64_t value) { raw(value); }
-  void operator()(const std::string& text) {
-    (*this)(static_cast<std::uint64_t>(text.size()));
-    bytes_.append(text);
-  }
-  template <std::size_t N>
-  void operator()(const std::array<bool, N>& flags) {
-    for (const bool flag : flags) {
-      (*this)(flag);
-    }
-  }
-  void count(std::size_t n) { (*this)(static_cast<std::uint64_t>(n)); }
-
-  const std::string& bytes() const { return bytes_; }
-
- private:
-  template <class T>
-  void raw(T value) {
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    bytes_.append(bytes, sizeof value);
-  }
-
-  std::string bytes_;
-};
-
-// Reads what Writer wrote; any read past the end or any value a writer never
-// writes makes the whole read fail.
-class Reader {
- public:
-  explicit Reader(std::string_view bytes) : rest_(bytes) {}
-
-  void operator()(double& value) { raw(value); }
-  void operator()(bool& value) {
-    std::uint8_t byte = 0;
-    raw(byte);
-    ok_ = ok_ && byte <= 1;
-    value = byte == 1;
-  }
-  void operator()(int& value) {
-    std::int32_t number = 0;
-    raw(number);
-    value = number;
-  }
-  void operator()(std::uint64_t& value) { raw(value); }
-  void operator()(std::string& text) {
-    const std::size_t length = count(rest_.size());
-    text.assign(rest_.substr(0, length));
-    rest_.remove_prefix(length);
-  }
-  template <std::size_t N>
-  void operator()(std::array<bool, N>& flags) {
-    for (bool& flag : flags) {
-      (*this)(flag);
-    }
-  }
-  // A count of at most `most`; 0 once the read has failed.
-  std::size_t count(std::size_t most) {
-    std::uint64_t n = 0;
-    raw(n);
-    ok_ = ok_ && n <= most && n <= rest_.size();
-    return ok_ ? static_cast<std::size_t>(n) : 0;
-  }
-
-  bool readWhole() const { return ok_ && rest_.empty(); }
-
- private:
-  template <class T>
-  void raw(T& value) {
-    if (!ok_ || rest_.size() < sizeof value) {
-      ok_ = false;
-      value = T{};
-      return;
-    }
-    std::memcpy(&value, rest_.data(), sizeof value);
-    rest_.remove_prefix(sizeof value);
-  }
-
-  std::string_view rest_;
-  bool ok_ = true;
-};
 
 // Every field of a threadmill, in the one order both directions use.
 template <class Visit, class Record>
@@ -184,7 +98,7 @@ void visitFeedSpeedFields(Visit& visit, Record& r) {
 }
 
 std::string payloadOf(const Catalogue& catalogue, const CatalogueMessages& messages) {
-  Writer write;
+  BinaryWriter write;
   write.count(catalogue.tools.records.size());
   for (const ToolRecord& record : catalogue.tools.records) {
     visitFields(write, record);
@@ -213,7 +127,7 @@ std::string payloadOf(const Catalogue& catalogue, const CatalogueMessages& messa
 }
 
 bool readPayload(std::string_view payload, Catalogue& catalogue, CatalogueMessages& messages) {
-  Reader read(payload);
+  BinaryReader read(payload);
   Catalogue stored;
   // The table always holds its template record first.
   stored.tools.records.resize(read.count(ToolTable::kCapacity));
@@ -331,7 +245,7 @@ std::optional<std::uint64_t> catalogueCacheKey(const std::vector<ContentDigest>&
   if (::stat("/proc/self/exe", &program) != 0) {
     return std::nullopt;
   }
-  Writer key;
+  BinaryWriter key;
   key(static_cast<std::uint64_t>(program.st_size));
   key(static_cast<std::uint64_t>(program.st_mtim.tv_sec));
   key(static_cast<std::uint64_t>(program.st_mtim.tv_nsec));
@@ -354,7 +268,7 @@ bool readCatalogueCache(const fs::path& folder, std::uint64_t key, Catalogue& ca
   if (content.size() < kHeaderBytes || !content.starts_with(kMagic)) {
     return false;
   }
-  Reader header(content.substr(kMagic.size(), kHeaderBytes - kMagic.size()));
+  BinaryReader header(content.substr(kMagic.size(), kHeaderBytes - kMagic.size()));
   std::uint64_t storedKey = 0;
   std::uint64_t payloadSize = 0;
   std::uint64_t payloadHash = 0;
@@ -378,7 +292,7 @@ void writeCatalogueCache(const fs::path& folder, std::uint64_t key, const Catalo
     return;
   }
   const std::string payload = payloadOf(catalogue, messages);
-  Writer header;
+  BinaryWriter header;
   header(static_cast<std::uint64_t>(key));
   header(static_cast<std::uint64_t>(payload.size()));
   header(contentHash(payload));

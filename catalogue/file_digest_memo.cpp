@@ -3,33 +3,27 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
-#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
 #include <string_view>
 
 #include "app/atomic_file.h"
+#include "catalogue/binary_fields.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::string_view kMagic = "VHDIGM01";
+constexpr std::string_view kMagic = "VHDIGM02";
 constexpr char kFileName[] = "file-digests";
-
-// An entry as stored: its fields in a fixed order, native byte order (the
-// memo never leaves the machine that wrote it).
-using StoredEntry = std::array<std::uint64_t, 8>;
+constexpr std::size_t kChecksumBytes = sizeof(std::uint64_t);
+// The count, then per entry seven numbers and a flag, then the checksum.
+constexpr std::uintmax_t kMostFileBytes =
+    kMagic.size() + 8 + FileDigestMemo::kMostEntries * (7 * 8 + 1) + kChecksumBytes;
 
 std::int64_t nanoseconds(const timespec& time) {
   return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
-}
-
-template <class T>
-void append(std::string& bytes, const T& value) {
-  bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 }  // namespace
@@ -63,13 +57,9 @@ FileDigestMemo::FileDigestMemo(fs::path folder) : folder_(std::move(folder)) {
 }
 
 std::vector<FileDigestMemo::Entry> FileDigestMemo::read(const fs::path& file) {
-  constexpr std::size_t kHeaderBytes = kMagic.size() + sizeof(std::uint64_t);
-  constexpr std::size_t kTrailerBytes = sizeof(std::uint64_t);
-  constexpr std::uintmax_t kMostBytes =
-      kHeaderBytes + kMostEntries * sizeof(StoredEntry) + kTrailerBytes;
   std::error_code error;
   const std::uintmax_t size = fs::file_size(file, error);
-  if (error || size < kHeaderBytes + kTrailerBytes || size > kMostBytes) {
+  if (error || size < kMagic.size() + kChecksumBytes || size > kMostFileBytes) {
     return {};
   }
   std::string bytes(static_cast<std::size_t>(size), '\0');
@@ -78,30 +68,32 @@ std::vector<FileDigestMemo::Entry> FileDigestMemo::read(const fs::path& file) {
       !bytes.starts_with(kMagic)) {
     return {};
   }
-  const std::string_view body(bytes.data(), bytes.size() - kTrailerBytes);
-  std::uint64_t count = 0;
+  const std::string_view content(bytes);
+  const std::string_view payload =
+      content.substr(kMagic.size(), content.size() - kMagic.size() - kChecksumBytes);
+  BinaryReader trailer(content.substr(content.size() - kChecksumBytes));
   std::uint64_t checksum = 0;
-  std::memcpy(&count, body.data() + kMagic.size(), sizeof count);
-  std::memcpy(&checksum, body.data() + body.size(), sizeof checksum);
-  if (count > kMostEntries || body.size() != kHeaderBytes + count * sizeof(StoredEntry) ||
-      checksum != contentHash(body)) {
+  trailer(checksum);
+  if (checksum != contentHash(payload)) {
     return {};
   }
-  std::vector<Entry> entries(static_cast<std::size_t>(count));
-  const char* at = body.data() + kHeaderBytes;
+  BinaryReader read(payload);
+  std::vector<Entry> entries(read.count(kMostEntries));
   for (Entry& entry : entries) {
-    StoredEntry stored{};
-    std::memcpy(stored.data(), at, sizeof stored);
-    at += sizeof stored;
-    entry.state.device = stored[0];
-    entry.state.inode = stored[1];
-    entry.state.size = stored[2];
-    entry.state.modified_ns = static_cast<std::int64_t>(stored[3]);
-    entry.state.changed_ns = static_cast<std::int64_t>(stored[4]);
-    entry.unscrambled = stored[5] != 0;
-    entry.digest = {stored[6], stored[7]};
+    std::uint64_t modified = 0;
+    std::uint64_t changed = 0;
+    read(entry.state.device);
+    read(entry.state.inode);
+    read(entry.state.size);
+    read(modified);
+    read(changed);
+    read(entry.unscrambled);
+    read(entry.digest.size);
+    read(entry.digest.hash);
+    entry.state.modified_ns = static_cast<std::int64_t>(modified);
+    entry.state.changed_ns = static_cast<std::int64_t>(changed);
   }
-  return entries;
+  return read.readWhole() ? entries : std::vector<Entry>{};
 }
 
 std::optional<ContentDigest> FileDigestMemo::recall(const FileState& state,
@@ -140,20 +132,21 @@ void FileDigestMemo::save() const {
   if (!changed_) {
     return;
   }
-  std::string bytes(kMagic);
-  append(bytes, static_cast<std::uint64_t>(entries_.size()));
+  BinaryWriter payload;
+  payload.count(entries_.size());
   for (const Entry& entry : entries_) {
-    const StoredEntry stored{entry.state.device,
-                             entry.state.inode,
-                             entry.state.size,
-                             static_cast<std::uint64_t>(entry.state.modified_ns),
-                             static_cast<std::uint64_t>(entry.state.changed_ns),
-                             entry.unscrambled ? 1u : 0u,
-                             entry.digest.size,
-                             entry.digest.hash};
-    append(bytes, stored);
+    payload(entry.state.device);
+    payload(entry.state.inode);
+    payload(entry.state.size);
+    payload(static_cast<std::uint64_t>(entry.state.modified_ns));
+    payload(static_cast<std::uint64_t>(entry.state.changed_ns));
+    payload(entry.unscrambled);
+    payload(entry.digest.size);
+    payload(entry.digest.hash);
   }
-  append(bytes, contentHash(bytes));
+  BinaryWriter checksum;
+  checksum(contentHash(payload.bytes()));
+  const std::string bytes = std::string(kMagic) + payload.bytes() + checksum.bytes();
   std::error_code error;
   fs::create_directories(folder_, error);
   if (auto replacement = PendingFileReplacement::write(folder_ / kFileName, bytes)) {

@@ -89,14 +89,16 @@ void keepScrambledCopy(const CatalogueFolders& folders, std::string_view baseNam
 
 // The check of a scrambled copy whose digest is not remembered reads and
 // unscrambles as many bytes as are parsed, so for a large catalogue it runs
-// beside the loading.
+// beside the loading. Nothing is started when the copy is known to be
+// current.
 std::future<void> keepScrambledCopyBeside(const CatalogueFolders& folders,
                                           std::string_view baseName, const FoundFile& found,
                                           FileDigestMemo& memo) {
-  const bool current =
-      !keepsScrambledCopy(found) ||
-      rememberedScrambledCopy(folders.shipped, baseName, found.file.digest, memo) == true;
-  return startBeside(current ? 0 : found.file.digest.size, [&folders, baseName, &found, &memo] {
+  if (!keepsScrambledCopy(found) ||
+      rememberedScrambledCopy(folders.shipped, baseName, found.file.digest, memo) == true) {
+    return {};
+  }
+  return startBeside(found.file.digest.size, [&folders, baseName, &found, &memo] {
     keepScrambledCopy(folders, baseName, found, memo);
   });
 }
